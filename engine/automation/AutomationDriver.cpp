@@ -1,0 +1,257 @@
+#include "engine/automation/AutomationDriver.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/SceneManager.h"
+
+namespace mv {
+namespace {
+std::map<std::string, AutomationDriver::Command>& Commands() {
+    static std::map<std::string, AutomationDriver::Command> c;
+    return c;
+}
+std::map<std::string, AutomationDriver::DumpSection>& Sections() {
+    static std::map<std::string, AutomationDriver::DumpSection> s;
+    return s;
+}
+float CanvasScale() {
+    // The canvas matches the screen's width (1080 reference units).
+    return static_cast<float>(Input::screenSize().x) / 1080.f;
+}
+bool Fail(CommandContext& c, const std::string& why) {
+    c.error = why;
+    return false;
+}
+bool NeedArgs(CommandContext& c, size_t n, const char* usage) {
+    if (c.args.size() == n) return true;
+    return Fail(c, std::string("usage: ") + usage);
+}
+
+bool CmdFrames(CommandContext& c) {
+    int n;
+    if (!NeedArgs(c, 2, "frames N")) return false;
+    if (!AutomationDriver::ParseInt(c.args[1], n) || n < 0) return Fail(c, "frames: N must be a whole number >= 0");
+    c.driver.RunFrames(n);
+    return true;
+}
+bool CmdWait(CommandContext& c) {
+    float s;
+    if (!NeedArgs(c, 2, "wait SECONDS")) return false;
+    if (!AutomationDriver::ParseFloat(c.args[1], s) || s < 0) return Fail(c, "wait: SECONDS must be a number >= 0");
+    c.driver.RunFrames(static_cast<int>(std::ceil(s * 60.f - 1e-4f)));
+    return true;
+}
+bool PointCommand(CommandContext& c, void (*feed)(glm::vec2), const char* usage) {
+    float x, y;
+    if (!NeedArgs(c, 3, usage)) return false;
+    if (!AutomationDriver::ParseFloat(c.args[1], x) || !AutomationDriver::ParseFloat(c.args[2], y))
+        return Fail(c, std::string("usage: ") + usage);
+    feed(AutomationDriver::CanvasToScreen(x, y));
+    c.driver.RunFrames(1);
+    return true;
+}
+bool CmdPress(CommandContext& c) { return PointCommand(c, &Input::FeedPress, "press X Y"); }
+bool CmdMove(CommandContext& c) { return PointCommand(c, &Input::FeedMove, "move X Y"); }
+bool CmdRelease(CommandContext& c) { return PointCommand(c, &Input::FeedRelease, "release X Y"); }
+bool CmdDrag(CommandContext& c) {
+    float v[5];
+    if (!NeedArgs(c, 6, "drag X1 Y1 X2 Y2 SECONDS")) return false;
+    for (int i = 0; i < 5; ++i)
+        if (!AutomationDriver::ParseFloat(c.args[i + 1], v[i])) return Fail(c, "usage: drag X1 Y1 X2 Y2 SECONDS");
+    int frames = std::max(1, static_cast<int>(std::lround(v[4] * 60.f)));
+    Input::FeedPress(AutomationDriver::CanvasToScreen(v[0], v[1]));
+    c.driver.RunFrames(1);
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / frames;
+        Input::FeedMove(AutomationDriver::CanvasToScreen(v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t));
+        c.driver.RunFrames(1);
+    }
+    Input::FeedRelease(AutomationDriver::CanvasToScreen(v[2], v[3]));
+    c.driver.RunFrames(1);
+    return true;
+}
+bool CmdClock(CommandContext& c) {
+    float s;
+    if (!NeedArgs(c, 2, "clock +SECONDS")) return false;
+    std::string a = c.args[1];
+    if (!a.empty() && a[0] == '+') a = a.substr(1);
+    if (!AutomationDriver::ParseFloat(a, s) || s < 0) return Fail(c, "clock: expected +SECONDS");
+    Clock::Advance(s);
+    return true;
+}
+bool CmdDump(CommandContext& c) {
+    if (c.args.size() > 2) return Fail(c, "usage: dump [FILE]");
+    std::string text = c.driver.Dump().dump(2);
+    if (c.args.size() == 2) {
+        std::ofstream out(c.args[1]);
+        if (!out) return Fail(c, "dump: cannot write " + c.args[1]);
+        out << text << "\n";
+    } else {
+        std::cout << text << std::endl;
+    }
+    return true;
+}
+bool CmdQuit(CommandContext& c) {
+    if (!NeedArgs(c, 1, "quit")) return false;
+    c.quit = true;
+    return true;
+}
+
+struct CoreCommands {
+    CoreCommands() {
+        auto& m = Commands();
+        m["frames"] = CmdFrames;
+        m["wait"] = CmdWait;
+        m["press"] = CmdPress;
+        m["move"] = CmdMove;
+        m["release"] = CmdRelease;
+        m["drag"] = CmdDrag;
+        m["clock"] = CmdClock;
+        m["dump"] = CmdDump;
+        m["quit"] = CmdQuit;
+    }
+};
+}  // namespace
+
+AutomationDriver::AutomationDriver(FrameFn frame) : frame_(std::move(frame)) { static CoreCommands once; }
+
+void AutomationDriver::RegisterCommand(const std::string& name, Command cmd) {
+    static CoreCommands once;
+    Commands()[name] = std::move(cmd);
+}
+void AutomationDriver::RegisterDumpSection(const std::string& m, DumpSection s) { Sections()[m] = std::move(s); }
+void AutomationDriver::UnregisterDumpSection(const std::string& m) { Sections().erase(m); }
+
+glm::vec2 AutomationDriver::CanvasToScreen(float x, float y) {
+    float k = CanvasScale();
+    return {x * k, static_cast<float>(Input::screenSize().y) - y * k};
+}
+
+void AutomationDriver::RunFrames(int n) {
+    for (int i = 0; i < n; ++i) frame_();
+}
+
+bool AutomationDriver::RunUntil(const std::function<bool()>& pred, float seconds) {
+    int limit = static_cast<int>(std::ceil(seconds * 60.f));
+    for (int i = 0; i <= limit; ++i) {
+        if (pred()) return true;
+        if (i < limit) frame_();
+    }
+    return false;
+}
+
+std::vector<std::string> AutomationDriver::Tokenize(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cur;
+    bool inQuote = false, have = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char ch = line[i];
+        if (inQuote) {
+            if (ch == '\\' && i + 1 < line.size()) cur += line[++i];
+            else if (ch == '"') inQuote = false;
+            else cur += ch;
+        } else if (ch == '"') {
+            inQuote = true;
+            have = true;
+        } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+            if (have) out.push_back(cur);
+            cur.clear();
+            have = false;
+        } else {
+            cur += ch;
+            have = true;
+        }
+    }
+    if (have) out.push_back(cur);
+    return out;
+}
+
+bool AutomationDriver::ParseFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+bool AutomationDriver::ParseInt(const std::string& s, int& out) {
+    try {
+        size_t used = 0;
+        out = std::stoi(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+nlohmann::json AutomationDriver::Dump() const {
+    Engine& e = Engine::Get();
+    nlohmann::json j;
+    j["frame"] = e.frameCount();
+    j["time"] = e.time();
+    j["unscaledTime"] = e.unscaledTime();
+    j["timeScale"] = e.timeScale();
+    j["gameState"] = nullptr;
+    j["currentLevel"] = nullptr;
+    j["coins"] = nullptr;
+    j["keys"] = nullptr;
+    j["scenes"] = SceneManager::LoadedBuildIndices();
+    j["ui"] = nlohmann::json::array();
+    j["prefs"] = nlohmann::json::object();
+    for (auto& [member, section] : Sections()) {
+        nlohmann::json v = section();
+        // A section may fill several members at once by returning an object of them.
+        if (member.rfind("*", 0) == 0 && v.is_object())
+            for (auto& [k, val] : v.items()) j[k] = val;
+        else
+            j[member] = v;
+    }
+    nlohmann::json log = nlohmann::json::array();
+    for (auto& m : Debug::Messages()) {
+        const char* lv = m.level == LogLevel::Info ? "info" : m.level == LogLevel::Warning ? "warning" : "error";
+        log.push_back({{"level", lv}, {"text", m.text}});
+    }
+    j["log"] = log;
+    return j;
+}
+
+bool AutomationDriver::Execute(const std::string& line, int lineNo, std::string& error, bool& quit) {
+    auto args = Tokenize(line);
+    if (args.empty() || args[0][0] == '#') return true;
+    auto it = Commands().find(args[0]);
+    if (it == Commands().end()) {
+        error = "unknown command '" + args[0] + "'";
+        return false;
+    }
+    CommandContext ctx{*this, args, lineNo, "", false};
+    bool ok = it->second(ctx);
+    quit = ctx.quit;
+    if (!ok) error = ctx.error.empty() ? "failed" : ctx.error;
+    return ok;
+}
+
+int AutomationDriver::Run(std::istream& in, const std::string& scriptName) {
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::string error;
+        bool quit = false;
+        if (!Execute(line, lineNo, error, quit)) {
+            std::cerr << scriptName << ":" << lineNo << ": " << error << "\n  in: " << line << std::endl;
+            return 1;
+        }
+        if (quit) break;
+    }
+    return 0;
+}
+
+}  // namespace mv
