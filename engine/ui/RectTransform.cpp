@@ -78,4 +78,10 @@ RectTransform* RectTransform::Of(GameObject* go) {
     return go->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::Create(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create(name);
+    if (parent) go->transform().SetParent(parent, false);
+    return go->AddComponent<RectTransform>();
+}
+
 }  // namespace mv

@@ -8,6 +8,8 @@
 // origin at the top left of the canvas and y growing downwards.
 // The object's local scale and its Z rotation apply around the pivot; the
 // transform's local position is not used by UI layout.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -48,6 +50,8 @@ public:
 
     // Gets the RectTransform of an object, adding one if missing.
     static RectTransform* Of(GameObject* go);
+    // A new UI object under parent (may be null), with its RectTransform.
+    static RectTransform* Create(const std::string& name, Transform* parent);
 };
 
 }  // namespace mv
