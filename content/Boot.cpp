@@ -1,14 +1,18 @@
 #include "content/Boot.h"
 
+#include "content/demo/DemoScene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UiAutomation.h"
 
 namespace moonvale {
 
 void RegisterContent() {
-    // Until the game's scenes exist, launch into an empty start scene.
+    mv::UiAutomation::Register();
+    // Until the game's scenes exist: an empty start scene and the demo as the main scene.
     mv::SceneManager::RegisterScene(0, "Start", [](mv::Scene&) {});
+    mv::SceneManager::RegisterScene(kDemoSceneIndex, "Demo", BuildDemoScene);
 }
 
-int FirstScene() { return 0; }
+int FirstScene() { return kDemoSceneIndex; }
 
 }  // namespace moonvale
