@@ -220,3 +220,39 @@ TEST(AudioMixerTest, UnknownParameterWarnsAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The committed sounds: every clip the game asks for exists, decodes, and keeps to
+// its length budget (effects at most 1.5 s, music loops 8 to 16 s).
+class GameSoundFilesTest : public mvtest::EngineTest {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EngineTest::SetUp();
+    }
+};
+
+TEST_F(GameSoundFilesTest, EveryClipLoadsWithinItsLength) {
+    const char* effects[] = {
+        "AudioClickBtn", "AudioAccuseBtn", "AudioReward",  "AudioSpinWheel", "AudioRevive",  "AudioWin",
+        "AudioLose",     "AudioFootStep",  "AudioClockTick", "AudioRewardClick", "WolfAttack", "VictimWolf",
+        "WitchAttack",   "WitchRevive",    "VictimWitch",  "WolfLose",       "Fruit_drop",   "Fruit_catch",
+        "Role_Appear",   "spinning",       "Seer",         "Card_Open",      "Card_Found",   "AnswerWrong",
+        "AnswerRight"};
+    const char* music[] = {"AudiosLobby", "AudioBgs",  "WitchAttackBGM", "Hunter",
+                           "HunterRun",   "LycanBGM", "RoundAskBGM"};
+    for (const char* name : effects) {
+        auto clip = AudioClip::Load(std::string("sounds/") + name);
+        EXPECT_FALSE(clip->silent()) << name;
+        EXPECT_LE(clip->length(), 1.5f + 1e-3f) << name;
+    }
+    for (const char* name : music) {
+        auto clip = AudioClip::Load(std::string("sounds/") + name);
+        EXPECT_GE(clip->length(), 8.f - 1e-3f) << name;
+        EXPECT_LE(clip->length(), 16.f + 1e-3f) << name;
+    }
+    EXPECT_FALSE(Debug::Contains("AudioClip"));
+}
+
+}  // namespace
