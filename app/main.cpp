@@ -85,6 +85,7 @@ bool OpenPrefs(const Options& o) {
 }
 
 int RunHeadless(const Options& o) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the mixer still runs
     mv::Engine engine;
     moonvale::RegisterContent();
     mv::SceneManager::LoadSceneAsync(moonvale::FirstScene());
