@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
@@ -23,7 +24,10 @@ bool OnLayers(const btCollisionObject* o, int layerMask) {
 
 struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
     RayCallback(const btVector3& from, const btVector3& to, int mask)
-        : ClosestRayResultCallback(from, to), layerMask(mask) {}
+        : ClosestRayResultCallback(from, to), layerMask(mask) {
+        // The sub-simplex cast is about twice as fast as GJK on capsules and spheres.
+        m_flags |= btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return OnLayers(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask);
     }
@@ -137,9 +141,11 @@ void PhysicsWorld::Remove(Collider* c, bool keepPairs) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // Rebuilding edits colliders_: walk a copy.
-    for (Collider* c : std::vector<Collider*>(colliders_)) {
-        if (Rigidbody* rb = c->attachedRigidbody(); rb && rb->body()) rb->ApplySettings();
+    // A rebuild moves the collider to the end of colliders_; each is visited at least once.
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        Collider* c = colliders_[i];
+        if (btRigidBody::upcast(c->collisionObject()))
+            if (Rigidbody* rb = c->attachedRigidbody()) rb->ApplySettings();
         c->SyncToWorld();
     }
 }
