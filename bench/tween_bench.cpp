@@ -48,7 +48,8 @@ struct World {
 void AddFloatTweens(World& w, int count) {
     for (int i = 0; i < count; ++i) {
         float* v = &w.values[i];
-        Tweens::To<float>(w.target, [v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.5f + 0.01f * i)
+        Tweens::To<float>(
+            w.target, [v] { return *v; }, [v](float x) { *v = x; }, 1.f, 0.5f + 0.01f * i)
             .SetEase(Ease::OutQuad)
             .SetLoops(-1, LoopType::Yoyo);
     }
@@ -59,8 +60,10 @@ void AddSequences(World& w, int count) {
         float* a = &w.values[2 * i];
         float* b = &w.values[2 * i + 1];
         auto seq = Tweens::Sequence();
-        seq.Append(Tweens::To<float>(w.target, [a] { return *a; }, [a](float x) { *a = x; }, 1.f, 0.3f))
-            .Join(Tweens::To<float>(w.target, [b] { return *b; }, [b](float x) { *b = x; }, 2.f, 0.2f))
+        seq.Append(Tweens::To<float>(
+                       w.target, [a] { return *a; }, [a](float x) { *a = x; }, 1.f, 0.3f))
+            .Join(Tweens::To<float>(
+                w.target, [b] { return *b; }, [b](float x) { *b = x; }, 2.f, 0.2f))
             .AppendInterval(0.1f)
             .AppendCallback([] {})
             .SetLoops(-1, LoopType::Yoyo);

@@ -46,7 +46,9 @@ float InOutBack(float t) {
     return t < 0.5f ? (std::pow(2.f * t, 2.f) * ((c + 1.f) * 2.f * t - c)) / 2.f
                     : (std::pow(2.f * t - 2.f, 2.f) * ((c + 1.f) * (t * 2.f - 2.f) + c) + 2.f) / 2.f;
 }
-float OutElastic(float t) { return std::pow(2.f, -10.f * t) * std::sin((t * 10.f - 0.75f) * (2.f * kPi / 3.f)) + 1.f; }
+float OutElastic(float t) {
+    return std::pow(2.f, -10.f * t) * std::sin((t * 10.f - 0.75f) * (2.f * kPi / 3.f)) + 1.f;
+}
 float InElastic(float t) { return 1.f - OutElastic(1.f - t); }
 float InOutElastic(float t) {
     return t < 0.5f ? InElastic(2.f * t) / 2.f : 0.5f + OutElastic(2.f * t - 1.f) / 2.f;
@@ -77,17 +79,22 @@ struct Curve {
 };
 // In the order of the Ease enum.
 constexpr Curve kCurves[] = {
-    {"Linear", Linear},
-    {"InSine", InSine}, {"OutSine", OutSine}, {"InOutSine", InOutSine},
-    {"InQuad", InQuad}, {"OutQuad", OutQuad}, {"InOutQuad", InOutQuad},
-    {"InCubic", InCubic}, {"OutCubic", OutCubic}, {"InOutCubic", InOutCubic},
-    {"InQuart", InQuart}, {"OutQuart", OutQuart}, {"InOutQuart", InOutQuart},
-    {"InQuint", InQuint}, {"OutQuint", OutQuint}, {"InOutQuint", InOutQuint},
-    {"InExpo", InExpo}, {"OutExpo", OutExpo}, {"InOutExpo", InOutExpo},
-    {"InCirc", InCirc}, {"OutCirc", OutCirc}, {"InOutCirc", InOutCirc},
-    {"InBack", InBack}, {"OutBack", OutBack}, {"InOutBack", InOutBack},
-    {"InElastic", InElastic}, {"OutElastic", OutElastic}, {"InOutElastic", InOutElastic},
-    {"InBounce", InBounce}, {"OutBounce", OutBounce}, {"InOutBounce", InOutBounce},
+    {"Linear", Linear},           {"InSine", InSine},
+    {"OutSine", OutSine},         {"InOutSine", InOutSine},
+    {"InQuad", InQuad},           {"OutQuad", OutQuad},
+    {"InOutQuad", InOutQuad},     {"InCubic", InCubic},
+    {"OutCubic", OutCubic},       {"InOutCubic", InOutCubic},
+    {"InQuart", InQuart},         {"OutQuart", OutQuart},
+    {"InOutQuart", InOutQuart},   {"InQuint", InQuint},
+    {"OutQuint", OutQuint},       {"InOutQuint", InOutQuint},
+    {"InExpo", InExpo},           {"OutExpo", OutExpo},
+    {"InOutExpo", InOutExpo},     {"InCirc", InCirc},
+    {"OutCirc", OutCirc},         {"InOutCirc", InOutCirc},
+    {"InBack", InBack},           {"OutBack", OutBack},
+    {"InOutBack", InOutBack},     {"InElastic", InElastic},
+    {"OutElastic", OutElastic},   {"InOutElastic", InOutElastic},
+    {"InBounce", InBounce},       {"OutBounce", OutBounce},
+    {"InOutBounce", InOutBounce},
 };
 static_assert(sizeof(kCurves) / sizeof(kCurves[0]) == static_cast<int>(Ease::Count));
 

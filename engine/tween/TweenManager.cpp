@@ -11,7 +11,9 @@ uint32_t g_nextSerial = 0;
 
 TweenManager::TweenManager() : player_(*this) {}
 
-TweenManager* TweenManager::Current() { return Engine::Exists() ? Engine::Get().FindModule<TweenManager>() : nullptr; }
+TweenManager* TweenManager::Current() {
+    return Engine::Exists() ? Engine::Get().FindModule<TweenManager>() : nullptr;
+}
 
 TweenData* TweenManager::Find(TweenId id) {
     TweenManager* m = Current();
@@ -103,7 +105,8 @@ void TweenManager::Adopt(TweenData& child) {
 }
 
 void TweenManager::OnObjectDestroyed(Object* obj) {
-    if (aliveCount_ > 0) KillTarget(obj, false);
+    // At teardown the tweens go with the manager: no OnKill into a half-destroyed game.
+    if (aliveCount_ > 0 && !Engine::Get().shuttingDown()) KillTarget(obj, false);
 }
 
 void TweenManager::Reserve(int tweens, int sequences) {

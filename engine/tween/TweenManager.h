@@ -48,7 +48,7 @@ private:
     template <class Pred>
     int KillWhere(Pred pred, bool complete);
 
-    std::deque<TweenData> pool_;   // a deque: records keep their address as it grows
+    std::deque<TweenData> pool_;    // a deque: records keep their address as it grows
     std::vector<uint32_t> active_;  // top-level tweens, in creation order
     std::vector<uint32_t> free_, dead_;
     std::vector<TweenId> scratch_;

@@ -79,8 +79,10 @@ void TweenPlayer::StartIfNeeded(TweenData& d) {
     d.started = true;
     if (d.kind != TweenKind::Tweener || !d.getter || d.targetLost()) return;
     d.start = d.getter();
-    if (d.relative) d.end += d.start;  // until now end held the offset
-    else if (d.shortestAngles) d.end = d.start + ShortestDelta(d.end - d.start);
+    if (d.relative)
+        d.end += d.start;  // until now end held the offset
+    else if (d.shortestAngles)
+        d.end = d.start + ShortestDelta(d.end - d.start);
 }
 
 void TweenPlayer::Apply(TweenData& d, float t, int iteration, int previousIteration, bool fire) {

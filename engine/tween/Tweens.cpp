@@ -34,8 +34,8 @@ Tween OnPath(Tween tw, TweenPaths::Path path) {
 }
 }  // namespace
 
-Tween Tweens::Make(Object* target, std::function<glm::vec4()> getter, std::function<void(const glm::vec4&)> setter,
-                   const glm::vec4& end, float duration) {
+Tween Tweens::Make(Object* target, std::function<glm::vec4()> getter,
+                   std::function<void(const glm::vec4&)> setter, const glm::vec4& end, float duration) {
     TweenManager& m = Manager();
     const TweenId id = m.Create(TweenKind::Tweener, target);
     TweenData& d = *m.Get(id);
@@ -93,18 +93,21 @@ Tween Tweens::Fade(Object* target, std::function<glm::vec4()> get, std::function
         alpha, duration);
 }
 
-Tween Tweens::Value(Object* target, float from, float to, float duration, std::function<void(float)> onValue) {
-    return To<float>(target, [from] { return from; }, std::move(onValue), to, duration);
+Tween Tweens::Value(Object* target, float from, float to, float duration,
+                    std::function<void(float)> onValue) {
+    return To<float>(
+        target, [from] { return from; }, std::move(onValue), to, duration);
 }
 
 Tween Tweens::Counter(Object* target, int from, int to, float duration, std::function<void(int)> onValue) {
-    return To<int>(target, [from] { return from; }, std::move(onValue), to, duration);
+    return To<int>(
+        target, [from] { return from; }, std::move(onValue), to, duration);
 }
 
 mv::Sequence Tweens::Sequence() { return mv::Sequence(Manager().Create(TweenKind::Sequence, nullptr)); }
 
-Tween Tweens::ShakeScale(Transform* t, float duration, const glm::vec3& strength, int vibrato, float randomness,
-                         bool fadeOut) {
+Tween Tweens::ShakeScale(Transform* t, float duration, const glm::vec3& strength, int vibrato,
+                         float randomness, bool fadeOut) {
     return OnPath(Scale(t, glm::vec3(0.f), duration),
                   TweenPaths::Shake(duration, strength, vibrato, randomness, fadeOut));
 }
@@ -118,7 +121,8 @@ Tween Tweens::ShakePosition(Transform* t, float duration, const glm::vec3& stren
                   TweenPaths::Shake(duration, strength, vibrato, randomness, fadeOut));
 }
 
-Tween Tweens::PunchScale(Transform* t, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
+Tween Tweens::PunchScale(Transform* t, const glm::vec3& punch, float duration, int vibrato,
+                         float elasticity) {
     return OnPath(Scale(t, glm::vec3(0.f), duration), TweenPaths::Punch(punch, vibrato, elasticity));
 }
 Tween Tweens::PunchPosition(Transform* t, const glm::vec3& punch, float duration, int vibrato,
@@ -127,7 +131,8 @@ Tween Tweens::PunchPosition(Transform* t, const glm::vec3& punch, float duration
 }
 Tween Tweens::PunchRotation(Transform* t, const glm::vec3& punchEuler, float duration, int vibrato,
                             float elasticity) {
-    Tween tw = Vec3(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, glm::vec3(0.f), duration);
+    Tween tw =
+        Vec3(t, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, glm::vec3(0.f), duration);
     return OnPath(tw, TweenPaths::Punch(punchEuler, vibrato, elasticity));
 }
 
@@ -135,7 +140,9 @@ int Tweens::Kill(Object* target, bool complete) {
     TweenManager* m = TweenManager::Current();
     return m ? m->KillTarget(target, complete) : 0;
 }
-int Tweens::Kill(Transform* target, bool complete) { return target ? Kill(target->gameObject(), complete) : 0; }
+int Tweens::Kill(Transform* target, bool complete) {
+    return target ? Kill(target->gameObject(), complete) : 0;
+}
 
 int Tweens::KillAll(bool complete) {
     TweenManager* m = TweenManager::Current();

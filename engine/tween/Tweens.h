@@ -38,9 +38,15 @@ public:
     static Tween LocalMove(Transform* t, const glm::vec3& end, float duration);
     // One axis (0 x, 1 y, 2 z) of the local position; the other axes stay free.
     static Tween LocalMoveAxis(Transform* t, int axis, float end, float duration);
-    static Tween LocalMoveX(Transform* t, float end, float duration) { return LocalMoveAxis(t, 0, end, duration); }
-    static Tween LocalMoveY(Transform* t, float end, float duration) { return LocalMoveAxis(t, 1, end, duration); }
-    static Tween LocalMoveZ(Transform* t, float end, float duration) { return LocalMoveAxis(t, 2, end, duration); }
+    static Tween LocalMoveX(Transform* t, float end, float duration) {
+        return LocalMoveAxis(t, 0, end, duration);
+    }
+    static Tween LocalMoveY(Transform* t, float end, float duration) {
+        return LocalMoveAxis(t, 1, end, duration);
+    }
+    static Tween LocalMoveZ(Transform* t, float end, float duration) {
+        return LocalMoveAxis(t, 2, end, duration);
+    }
     static Tween Rotate(Transform* t, const glm::vec3& endEuler, float duration);
     static Tween LocalRotate(Transform* t, const glm::vec3& endEuler, float duration);
 
@@ -51,7 +57,8 @@ public:
     static Tween Fade(Object* target, std::function<glm::vec4()> get, std::function<void(glm::vec4)> set,
                       float alpha, float duration);
     // A float from one value to another, handed to onValue (fills, volumes).
-    static Tween Value(Object* target, float from, float to, float duration, std::function<void(float)> onValue);
+    static Tween Value(Object* target, float from, float to, float duration,
+                       std::function<void(float)> onValue);
     // An integer counted from one value to another (coins counting up).
     static Tween Counter(Object* target, int from, int to, float duration, std::function<void(int)> onValue);
 

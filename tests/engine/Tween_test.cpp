@@ -53,15 +53,24 @@ TEST(EaseTest, CurvesHaveTheirShapeInBetween) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},        {Ease::InSine, 0.5f, 1.f - std::cos(3.14159265f / 4.f)},
-        {Ease::OutSine, 0.5f, std::sin(3.14159265f / 4.f)}, {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InQuad, 0.5f, 0.25f},       {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InOutQuad, 0.25f, 0.125f},  {Ease::InCubic, 0.5f, 0.125f},
-        {Ease::OutCubic, 0.5f, 0.875f},    {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::InQuint, 0.5f, 0.03125f},   {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InOutQuint, 0.75f, 0.984375f}, {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutExpo, 0.5f, 0.96875f},   {Ease::InOutExpo, 0.5f, 0.5f},
-        {Ease::OutBounce, 1.f / 2.75f, 1.f}, {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::Linear, 0.3f, 0.3f},
+        {Ease::InSine, 0.5f, 1.f - std::cos(3.14159265f / 4.f)},
+        {Ease::OutSine, 0.5f, std::sin(3.14159265f / 4.f)},
+        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InOutQuint, 0.75f, 0.984375f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InOutExpo, 0.5f, 0.5f},
+        {Ease::OutBounce, 1.f / 2.75f, 1.f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(EaseEvaluate(c.ease, c.t), c.expected, 1e-5f) << EaseName(c.ease) << " at " << c.t;
@@ -87,10 +96,11 @@ TEST_F(TweenTest, ReachesItsEndValueAtItsDurationAndCompletesOnce) {
 
 TEST_F(TweenTest, SixtyFramesOfASixtiethLandExactlyOnTheEnd) {
     int completes = 0;
-    FloatTween(0.7f).SetEase(Ease::OutQuad).OnComplete([&] { ++completes; });
-    value = 0.1f;
+    // From 2.9 to 0.9: a blend written start + (end - start) * 1 misses 0.9 by a bit.
+    FloatTween(0.9f).SetEase(Ease::OutQuad).OnComplete([&] { ++completes; });
+    value = 2.9f;
     Frames(60);
-    EXPECT_EQ(value, 0.7f);
+    EXPECT_EQ(value, 0.9f);
     EXPECT_EQ(completes, 1);
 }
 
@@ -133,17 +143,19 @@ TEST_P(TweenLoopTest, ValuesAtChosenTimes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, TweenLoopTest,
-    ::testing::Values(LoopCase{"Restart2", 2, LoopType::Restart, {{0.5f, 5.f}, {1.25f, 2.5f}, {2.f, 10.f}}, false, 2},
-                      LoopCase{"Yoyo2", 2, LoopType::Yoyo, {{0.5f, 5.f}, {1.25f, 7.5f}, {2.f, 0.f}}, false, 2},
-                      LoopCase{"Yoyo3", 3, LoopType::Yoyo, {{1.5f, 5.f}, {2.25f, 2.5f}, {3.f, 10.f}}, false, 3},
-                      LoopCase{"YoyoForever", -1, LoopType::Yoyo, {{2.5f, 5.f}, {3.25f, 7.5f}}, true, 3},
-                      LoopCase{"RestartForever", -1, LoopType::Restart, {{4.75f, 7.5f}}, true, 4}),
+    ::testing::Values(
+        LoopCase{"Restart2", 2, LoopType::Restart, {{0.5f, 5.f}, {1.25f, 2.5f}, {2.f, 10.f}}, false, 2},
+        LoopCase{"Yoyo2", 2, LoopType::Yoyo, {{0.5f, 5.f}, {1.25f, 7.5f}, {2.f, 0.f}}, false, 2},
+        LoopCase{"Yoyo3", 3, LoopType::Yoyo, {{1.5f, 5.f}, {2.25f, 2.5f}, {3.f, 10.f}}, false, 3},
+        LoopCase{"YoyoForever", -1, LoopType::Yoyo, {{2.5f, 5.f}, {3.25f, 7.5f}}, true, 3},
+        LoopCase{"RestartForever", -1, LoopType::Restart, {{4.75f, 7.5f}}, true, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnItsTimeline) {
     glm::vec3 p(0.f);
     auto axis = [&](int i, float end, float d) {
-        return Tweens::To<float>(go, [&p, i] { return p[i]; }, [&p, i](float v) { p[i] = v; }, end, d)
+        return Tweens::To<float>(
+                   go, [&p, i] { return p[i]; }, [&p, i](float v) { p[i] = v; }, end, d)
             .SetEase(Ease::Linear);
     };
     auto seq = Tweens::Sequence();
@@ -227,7 +239,8 @@ TEST_F(TweenTest, DestroyedTargetKillsItsTweensAndTheirSettersStop) {
     Tween t = FloatTween().OnKill([&] { killed = true; });
     auto* comp = go->AddComponent<Component>();
     int compSets = 0;
-    Tween onComponent = Tweens::To<float>(comp, [] { return 0.f; }, [&](float) { ++compSets; }, 1.f, 1.f);
+    Tween onComponent = Tweens::To<float>(
+        comp, [] { return 0.f; }, [&](float) { ++compSets; }, 1.f, 1.f);
     engine->Tick(0.25f);
     Destroy(comp);  // at the end of this frame
     engine->Tick(0.25f);
@@ -242,6 +255,16 @@ TEST_F(TweenTest, DestroyedTargetKillsItsTweensAndTheirSettersStop) {
     Advance(1.f);
     EXPECT_EQ(sets, setsAtDeath);
     EXPECT_EQ(compSets, compSetsAtDeath);
+}
+
+TEST_F(TweenTest, EngineTeardownDropsTweensWithoutCallingThem) {
+    bool killed = false;
+    FloatTween().OnKill([&] { killed = true; });
+    engine->Tick(0.25f);
+    const int setsBefore = sets;
+    engine.reset();
+    EXPECT_FALSE(killed);
+    EXPECT_EQ(sets, setsBefore);
 }
 
 TEST_F(TweenTest, KillInvalidatesTheHandleAtOnceAndLaterCallsDoNothing) {
@@ -301,7 +324,8 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
     });
     float second = 0.f;
     FloatTween(5.f, 0.5f).OnComplete([&] {
-        Tweens::To<float>(go, [&] { return second; }, [&](float v) { second = v; }, 3.f, 0.5f);
+        Tweens::To<float>(
+            go, [&] { return second; }, [&](float v) { second = v; }, 3.f, 0.5f);
     });
     engine->Tick(0.25f);
     EXPECT_FALSE(self.IsActive());
@@ -314,7 +338,9 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
 TEST_F(TweenTest, UnscaledTweensPlayAtTimeScaleZero) {
     float scaled = 0.f, unscaled = 0.f;
     Tweens::Value(nullptr, 0.f, 10.f, 1.f, [&](float v) { scaled = v; }).SetEase(Ease::Linear);
-    Tweens::Value(nullptr, 0.f, 10.f, 1.f, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetUpdate(true);
+    Tweens::Value(nullptr, 0.f, 10.f, 1.f, [&](float v) { unscaled = v; })
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     Time::SetTimeScale(0.f);
     Advance(0.5f);
     EXPECT_FLOAT_EQ(scaled, 0.f);
@@ -469,15 +495,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReturnCase{"ShakeScale", [](Transform* t) { return Tweens::ShakeScale(t, 0.5f, 0.5f); },
                    [](const Transform& t) { return t.localScale(); }},
-        ReturnCase{"ShakeScaleSteady", [](Transform* t) { return Tweens::ShakeScale(t, 0.5f, 0.5f, 10, 0.f, false); },
+        ReturnCase{"ShakeScaleSteady",
+                   [](Transform* t) { return Tweens::ShakeScale(t, 0.5f, 0.5f, 10, 0.f, false); },
                    [](const Transform& t) { return t.localScale(); }},
-        ReturnCase{"ShakePosition", [](Transform* t) { return Tweens::ShakePosition(t, 0.5f, glm::vec3(1.f)); },
+        ReturnCase{"ShakePosition",
+                   [](Transform* t) { return Tweens::ShakePosition(t, 0.5f, glm::vec3(1.f)); },
                    [](const Transform& t) { return t.localPosition(); }},
         ReturnCase{"PunchScale", [](Transform* t) { return Tweens::PunchScale(t, glm::vec3(0.5f), 0.5f); },
                    [](const Transform& t) { return t.localScale(); }},
-        ReturnCase{"PunchPosition", [](Transform* t) { return Tweens::PunchPosition(t, {0.f, 1.f, 0.f}, 0.5f); },
+        ReturnCase{"PunchPosition",
+                   [](Transform* t) {
+                       return Tweens::PunchPosition(t, {0.f, 1.f, 0.f}, 0.5f);
+                   },
                    [](const Transform& t) { return t.localPosition(); }},
-        ReturnCase{"PunchRotation", [](Transform* t) { return Tweens::PunchRotation(t, {0.f, 0.f, 30.f}, 0.5f); },
+        ReturnCase{"PunchRotation",
+                   [](Transform* t) {
+                       return Tweens::PunchRotation(t, {0.f, 0.f, 30.f}, 0.5f);
+                   },
                    [](const Transform& t) { return t.localRotation() * glm::vec3(1.f, 0.f, 0.f); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
