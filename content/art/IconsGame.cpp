@@ -99,9 +99,9 @@ void Fruit(IconTable& t) {
         c.Ellipse({50, 80}, {6, 12}, Yellow);
     };
     t["Banana"] = [](Canvas& c) {
-        c.Fill([](vec2 p) { return std::max(sdf::Circle(p, {58, 36}, 74), -sdf::Circle(p, {52, 10}, 70)); },
-               {8, 20, 124, 112}, Yellow);
-        c.RoundRect({110, 34}, {122, 48}, 3, DarkBrown);
+        c.Fill([](vec2 p) { return std::max(sdf::Circle(p, {60, 30}, 68), -sdf::Circle(p, {54, 6}, 64)); },
+               {10, 20, 118, 104}, Yellow);
+        c.RoundRect({104, 34}, {116, 48}, 3, DarkBrown);
     };
     t["Cherry"] = [](Canvas& c) {
         c.Polyline({{38, 86}, {56, 40}, {74, 12}}, 5, DarkGreen);

@@ -118,10 +118,10 @@ void Hair(IconTable& t) {
     };
     t["HairBraids"] = [cap](Canvas& c) {
         for (float x : {26.f, 102.f})
-            for (int i = 0; i < 5; ++i) c.Circle({x, 62.f + i * 12}, 8, Brown);
+            for (int i = 0; i < 5; ++i) c.Circle({x, 58.f + i * 11}, 8, Brown);
         Head(c);
         cap(c, Brown, 58);
-        for (float x : {26.f, 102.f}) c.Circle({x, 120}, 5, Pink);
+        for (float x : {26.f, 102.f}) c.Circle({x, 110}, 5, Pink);
     };
     t["HairMohawk"] = [](Canvas& c) {
         Head(c);
@@ -198,9 +198,9 @@ void Held(IconTable& t) {
         c.Circle({74, 58}, 10, Lime);
     };
     t["HandPitchfork"] = [](Canvas& c) {
-        c.Line({64, 50}, {64, 120}, 9, Brown);
+        c.Line({64, 50}, {64, 114}, 9, Brown);
         c.Arc({64, 38}, 24, 0, kPi, 7, Silver);
-        for (float x : {40.f, 64.f, 88.f}) c.Polygon({{x - 4, 40}, {x + 4, 40}, {x, 8}}, Silver);
+        for (float x : {40.f, 64.f, 88.f}) c.Polygon({{x - 4, 40}, {x + 4, 40}, {x + 1.5f, 10}, {x - 1.5f, 10}}, Silver);
         c.Line({40, 40}, {40, 26}, 7, Silver);
         c.Line({88, 40}, {88, 26}, 7, Silver);
         c.Line({64, 60}, {64, 26}, 7, Silver);
