@@ -102,8 +102,10 @@ void BuildScene(int buildIndex, LoadSceneMode mode) {
     auto& e = Engine::Get();
     if (mode == LoadSceneMode::Single) {
         std::vector<Scene*> old;
+        // DontDestroyScene() may create that scene: ask before walking the list.
+        Scene* keep = e.DontDestroyScene();
         for (auto& s : e.scenes())
-            if (s.get() != e.DontDestroyScene()) old.push_back(s.get());
+            if (s.get() != keep) old.push_back(s.get());
         for (Scene* s : old) UnloadScene(s);
     }
     auto owned = std::make_unique<Scene>(buildIndex, Registry()[buildIndex].name);
