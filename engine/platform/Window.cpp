@@ -1,6 +1,10 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
@@ -28,6 +32,22 @@ void SetAttributes(const ContextKind& k) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+// Keeps the GL driver libraries loaded for the life of the process: unloading
+// them at window close gains nothing, and a leak checker can then name the
+// driver's own small one-time allocations (suppressed below) instead of
+// reporting an unknown module.
+void PinGlDriver() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* n = info->dlpi_name;
+            if (n && (std::strstr(n, "dri") || std::strstr(n, "gallium") || std::strstr(n, "GL") ||
+                      std::strstr(n, "LLVM")))
+                dlopen(n, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 }  // namespace
@@ -59,6 +79,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string* error)
     if (!w->context_) return fail("no OpenGL ES 3.0 or GL 3.3 context");
     if (!w->gles_) Debug::LogWarning("window: OpenGL ES 3.0 unavailable, using desktop GL 3.3 core");
     SDL_GL_MakeCurrent(w->window_, w->context_);
+    PinGlDriver();
     // Under Xvfb setting the interval may fail although it is already 0: not an error.
     SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     Input::SetScreenSize(w->drawableSize());

@@ -164,7 +164,7 @@ TEST_F(RenderComponentsTest, TextureScrollMovesAndWrapsTheOffset) {
     Frames(60);
     EXPECT_NEAR(r->material()->mainTextureOffset.x, 0.5f, 1e-3f);
     EXPECT_NEAR(r->material()->mainTextureOffset.y, 0.75f, 1e-3f);
-    Frames(50);  // 1.0 + 5/12 of a turn: wrapped back into [0, 1)
+    Frames(110);  // 170 frames: 1 + 5/12 of a turn, wrapped back into [0, 1)
     float x = r->material()->mainTextureOffset.x;
     EXPECT_GE(x, 0.f);
     EXPECT_LT(x, 1.f);
