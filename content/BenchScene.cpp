@@ -125,10 +125,11 @@ void AddPart(GameObject* parent, const std::shared_ptr<mv::Mesh>& mesh, const st
 }
 
 void BuildFigures() {
-    auto body = mv::Mesh::RoundedBox({0.7f, 0.8f, 0.45f}, 0.12f);
-    auto head = mv::Mesh::RoundedBox({0.55f, 0.5f, 0.5f}, 0.1f);
-    auto hand = mv::Mesh::RoundedBox({0.16f, 0.16f, 0.16f}, 0.05f, 1);
-    auto leg = mv::Mesh::RoundedBox({0.22f, 0.45f, 0.25f}, 0.06f, 1);
+    // Few rounding segments: at this distance a figure is some 40 pixels tall.
+    auto body = mv::Mesh::RoundedBox({0.7f, 0.8f, 0.45f}, 0.12f, 1);
+    auto head = mv::Mesh::RoundedBox({0.55f, 0.5f, 0.5f}, 0.1f, 1);
+    auto hand = mv::Mesh::RoundedBox({0.16f, 0.16f, 0.16f}, 0.05f, 0);
+    auto leg = mv::Mesh::RoundedBox({0.22f, 0.45f, 0.25f}, 0.06f, 0);
     // Four colours a figure, from shared palettes so figures batch by material.
     std::array<std::vector<std::shared_ptr<mv::Material>>, 4> palette;
     const glm::vec4 colours[4][4] = {

@@ -76,6 +76,8 @@ bool Renderer::Init(bool gles) {
         return false;
     }
     device_ = std::move(dev);
+    Debug::Log(std::string("renderer: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ", " +
+               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     meshPass_ = std::make_unique<MeshPass>(*device_);
     uiPass_ = std::make_unique<UiPass>(*device_);
     return true;
@@ -228,7 +230,7 @@ std::vector<uint8_t> Renderer::ReadTexture(const std::shared_ptr<Texture>& rt) {
 bool Renderer::SaveScreenshot(const std::string& path) {
     if (!device_) return false;
     RenderFrame();
-    glm::ivec2 s;
+    glm::ivec2 s(0);
     std::vector<uint8_t> px = ReadScreen(&s);
     // The back buffer's alpha is not the picture's: save it opaque.
     for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;

@@ -162,7 +162,7 @@ TEST_F(GlRenderTest, UiSharesOneDrawCallPerAtlasAndClipsToItsRect) {
     renderer->SubmitUi(l);
     Frames(1);
     EXPECT_EQ(renderer->stats().uiDrawCalls, 1);
-    glm::ivec2 size;
+    glm::ivec2 size(0);
     auto px = renderer->ReadScreen(&size);
     ASSERT_EQ(size, glm::ivec2(kW, kH));
     ExpectColour(Px(px, kW, 10, 50), {255, 0, 255}, "inside the clip");
