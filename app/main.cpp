@@ -1,18 +1,26 @@
 // moonvale: the game, and its automation driver.
 #include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <variant>
 
+#include "content/BenchRun.h"
 #include "content/Boot.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/FrameLimiter.h"
+#include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -24,12 +32,15 @@ struct Options {
     long long seed = -1;
     int autoplay = 0;
     int windowW = 540, windowH = 960;
+    moonvale::BenchOptions bench;
+    long long benchStartNs = 0;  // wall clock (ns) just before exec, for the start-up time
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
-                 "                [--autoplay N] [--screenshot FILE] [--window WxH]\n");
+                 "                [--autoplay N] [--screenshot FILE] [--window WxH]\n"
+                 "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -55,6 +66,14 @@ bool Parse(int argc, char** argv, Options& o) {
             o.autoplay = std::atoi(v.c_str());
         } else if (a == "--window") {
             if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.windowW, &o.windowH) != 2) return false;
+        } else if (a == "--bench-scene") {
+            if (!value(o.bench.scenes)) return false;
+        } else if (a == "--bench-frames") {
+            if (!value(v)) return false;
+            o.bench.frames = std::max(1, std::atoi(v.c_str()));
+        } else if (a == "--bench-start-ns") {
+            if (!value(v)) return false;
+            o.benchStartNs = std::atoll(v.c_str());
         } else if (a == "--help" || a == "-h") return false;
         else {
             std::fprintf(stderr, "moonvale: unknown option %s\n", a.c_str());
@@ -88,6 +107,14 @@ int RunHeadless(const Options& o) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the mixer still runs
     mv::Engine engine;
     moonvale::RegisterContent();
+    if (!o.bench.scenes.empty()) {
+        moonvale::BenchOptions b = o.bench;
+        b.headless = true;
+        return moonvale::RunBench(b, [&engine] {
+            engine.Tick(mv::Engine::kHeadlessStep);
+            return -1;
+        });
+    }
     mv::SceneManager::LoadSceneAsync(moonvale::FirstScene());
     mv::AutomationDriver driver([&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
     if (o.script.empty()) {
@@ -104,6 +131,86 @@ int RunHeadless(const Options& o) {
     return driver.Run(in, o.script);
 }
 
+long long WallNs() {
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// One windowed frame: events, the game's frame, drawing, presentation.
+struct WindowedFrame {
+    mv::Window& window;
+    mv::Engine& engine;
+    mv::Renderer& renderer;
+    bool firstDrawn = false;
+    long long startNs = 0;
+    void operator()(float dt) {
+        window.PumpEvents();
+        mv::Input::SetScreenSize(window.drawableSize());
+        engine.Tick(dt);
+        window.Swap();
+        if (!firstDrawn && startNs > 0)
+            std::printf("startup: first frame drawn %.1f ms after exec\n", (WallNs() - startNs) / 1e6);
+        firstDrawn = true;
+    }
+};
+
+int RunScript(const Options& o, WindowedFrame& frame) {
+    // Scripts step a fixed 1/60 s a frame so runs are repeatable.
+    mv::AutomationDriver driver([&frame] { frame(mv::Engine::kHeadlessStep); });
+    if (o.script == "-") return driver.Run(std::cin, "<stdin>");
+    std::ifstream in(o.script);
+    if (!in) {
+        std::fprintf(stderr, "moonvale: cannot open script %s\n", o.script.c_str());
+        return 2;
+    }
+    return driver.Run(in, o.script);
+}
+
+int RunLoop(const Options& o, WindowedFrame& frame) {
+    if (!o.bench.scenes.empty()) {
+        return moonvale::RunBench(o.bench, [&frame] {
+            frame(mv::Engine::kHeadlessStep);
+            return frame.renderer.stats().drawCalls;
+        });
+    }
+    mv::FrameLimiter limiter;
+    float dt = mv::Engine::kHeadlessStep;
+    while (!frame.window.quitRequested()) {
+        frame(dt);
+        dt = limiter.Wait(mv::Application::targetFrameRate());
+    }
+    return 0;
+}
+
+int RunWindowed(const Options& o) {
+    std::string error;
+    mv::WindowOptions wo;
+    wo.width = o.windowW;
+    wo.height = o.windowH;
+    wo.vsync = o.bench.scenes.empty();  // measurements run unthrottled
+    auto window = mv::Window::Open(wo, &error);
+    if (!window) {
+        std::fprintf(stderr, "moonvale: %s\n", error.c_str());
+        return 1;
+    }
+    int rc = 0;
+    {
+        mv::Engine engine;  // destroyed before the window: the renderer frees GL objects
+        auto& renderer = engine.Module<mv::Renderer>();
+        if (!renderer.Init(window->isGLES())) return 1;
+        moonvale::RegisterContent();
+        if (o.bench.scenes.empty()) mv::SceneManager::LoadSceneAsync(moonvale::FirstScene());
+        WindowedFrame frame{*window, engine, renderer, false, o.benchStartNs};
+        rc = o.script.empty() ? RunLoop(o, frame) : RunScript(o, frame);
+        if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
+            std::fprintf(stderr, "moonvale: cannot write screenshot %s\n", o.screenshot.c_str());
+            rc = rc ? rc : 1;
+        }
+    }
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,7 +221,7 @@ int main(int argc, char** argv) {
     }
     mv::Random::InitState(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
     if (!OpenPrefs(o)) return 3;
-    const int code = RunHeadless(o);
+    const int code = o.headless ? RunHeadless(o) : RunWindowed(o);
     mv::AutomationDriver::UnregisterDumpSection("prefs");
     mv::PlayerPrefs::Close();
     return code;

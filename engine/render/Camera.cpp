@@ -45,11 +45,12 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
     Ray r = ScreenPointToRay({screen.x, screen.y});
-    // z is the distance along the camera's forward axis.
+    // z is the distance along the camera's forward axis from the camera itself;
+    // the ray starts on the near plane, nearClipPlane in front of it.
     glm::vec3 fwd = transform().forward();
     float along = glm::dot(r.direction, fwd);
-    if (orthographic || std::abs(along) < 1e-6f) return r.origin + fwd * screen.z;
-    return r.origin + r.direction * (screen.z / along);
+    if (orthographic || std::abs(along) < 1e-6f) return r.origin + fwd * (screen.z - nearClipPlane);
+    return transform().position() + r.direction * (screen.z / along);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {

@@ -1,0 +1,23 @@
+#pragma once
+// The renderer's GLSL ES 3.00 programs (the same text runs on Android and
+// WebGL 2; on desktop GL 3.3 core only the version line changes).
+#include <string>
+
+#include <epoxy/gl.h>
+
+namespace mv {
+
+struct GlProgram {
+    GLuint id = 0;
+    GLint Loc(const char* name) const { return glGetUniformLocation(id, name); }
+};
+
+enum class GlProgramKind { Mesh, Skybox, Particle, Ui, Count };
+
+// Mesh vertex attribute locations (instanced model matrix in 4..7).
+enum GlAttrib : GLuint { kAttrPos = 0, kAttrNormal = 1, kAttrUv = 2, kAttrColor = 3, kAttrModel = 4 };
+
+// Compiles and links one program; 0 with the log in error on failure.
+GLuint BuildProgram(GlProgramKind kind, bool gles, std::string& error);
+
+}  // namespace mv

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the 3D part of one view: opaque meshes batched into instanced draws
+// (same mesh, sub-mesh and material), then the sky, then transparent meshes
+// and particle systems back to front.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/RenderDevice.h"
+
+namespace mv {
+
+class MeshRenderer;
+class ParticleSystem;
+
+struct RenderView {
+    glm::mat4 view{1.f}, proj{1.f};
+    glm::vec3 position{0.f}, forward{0, 0, 1}, right{1, 0, 0}, up{0, 1, 0};
+    int cullingMask = ~0;
+    bool sky = false;
+};
+
+struct SceneLighting {
+    glm::vec3 direction{0, -1, 0};  // the way the light travels
+    glm::vec3 color{0.f};           // zero: light off
+    glm::vec3 ambient{0.f};
+};
+
+class MeshPass {
+public:
+    explicit MeshPass(RenderDevice& device) : dev_(device) {}
+    void Draw(const RenderView& view, const SceneLighting& light, const std::vector<MeshRenderer*>& renderers,
+              const std::vector<ParticleSystem*>& particles);
+
+private:
+    struct Item {
+        const Mesh* mesh;
+        int sub;
+        const Material* material;
+        const MeshRenderer* renderer;
+        glm::mat4 model;
+        float distance;
+    };
+    void Collect(const RenderView& v, const std::vector<MeshRenderer*>& renderers);
+    void DrawOpaque();
+    void DrawTransparent(const RenderView& v, const std::vector<ParticleSystem*>& particles);
+    void DrawRun(const Item* first, int count);
+    void BindMeshProgram(const RenderView& v, const SceneLighting& l);
+    void ApplyMaterial(const Material& m, const MeshRenderer& r, int sub);
+    void DrawSky(const RenderView& v);
+    void DrawParticles(const RenderView& v, const ParticleSystem& ps);
+
+    RenderDevice& dev_;
+    std::vector<Item> opaque_, transparent_;
+    std::vector<glm::mat4> models_;
+    std::vector<Vertex> particleVerts_;
+    std::vector<uint32_t> particleIdx_;
+    GLint locColor_ = -1, locLit_ = -1, locUvST_ = -1;
+};
+
+// Whether a material draws in the transparent queue (blended, no depth writes).
+bool IsTransparent(const Material& m);
+
+}  // namespace mv

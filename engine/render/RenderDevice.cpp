@@ -1,0 +1,73 @@
+#include "engine/render/RenderDevice.h"
+
+#include <cstddef>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/UiDrawList.h"
+
+namespace mv {
+namespace {
+void Attr(GLuint loc, int n, GLsizei stride, size_t off) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(off));
+}
+}  // namespace
+
+bool RenderDevice::Init(bool gles, std::string& error) {
+    for (int k = 0; k < static_cast<int>(GlProgramKind::Count); ++k) {
+        programs_[k] = BuildProgram(static_cast<GlProgramKind>(k), gles, error);
+        if (!programs_[k]) return false;
+    }
+    glGenBuffers(1, &instanceVbo_);
+    cache_ = std::make_unique<GpuCache>(instanceVbo_);
+    glGenVertexArrays(1, &emptyVao_);
+
+    glGenVertexArrays(1, &particleVao_);
+    glGenBuffers(1, &particleVbo_);
+    glGenBuffers(1, &particleEbo_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    Attr(kAttrPos, 3, sizeof(Vertex), offsetof(Vertex, position));
+    Attr(kAttrUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    Attr(kAttrColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo_);
+
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVbo_);
+    glGenBuffers(1, &uiEbo_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+    Attr(kAttrPos, 2, sizeof(UiVertex), offsetof(UiVertex, position));
+    Attr(kAttrUv, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
+    Attr(kAttrColor, 4, sizeof(UiVertex), offsetof(UiVertex, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
+    glBindVertexArray(0);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+RenderDevice::~RenderDevice() {
+    cache_.reset();
+    for (GLuint p : programs_)
+        if (p) glDeleteProgram(p);
+    GLuint vaos[] = {emptyVao_, particleVao_, uiVao_};
+    glDeleteVertexArrays(3, vaos);
+    GLuint bufs[] = {instanceVbo_, particleVbo_, particleEbo_, uiVbo_, uiEbo_};
+    glDeleteBuffers(5, bufs);
+    glDeleteTextures(1, &white_);
+}
+
+glm::vec4 RenderDevice::BindTexture(const std::shared_ptr<Texture>& tex, glm::vec2 scale, glm::vec2 offset) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, tex ? cache_->Texture(tex) : white_);
+    if (tex && tex->renderTarget) return {scale.x, -scale.y, offset.x, 1.f - offset.y};
+    return {scale.x, scale.y, offset.x, offset.y};
+}
+
+}  // namespace mv

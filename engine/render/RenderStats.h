@@ -1,0 +1,13 @@
+#pragma once
+// What the renderer did in the last frame.
+namespace mv {
+
+struct RenderStats {
+    int drawCalls = 0;    // every glDraw* call of the frame
+    int uiDrawCalls = 0;  // of which the UI pass
+    int triangles = 0;
+    int instances = 0;    // mesh instances drawn (batched ones count each)
+    int cameras = 0;
+};
+
+}  // namespace mv

@@ -1,0 +1,210 @@
+// Drawing tests against a real GL context. They use SDL's offscreen driver
+// (no X server needed) unless SDL_VIDEODRIVER says otherwise, and skip when no
+// context can be created.
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace mv;
+
+namespace {
+
+constexpr int kW = 64, kH = 96;
+
+class GlRenderTest : public mvtest::EngineTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        EngineTest::SetUp();
+        WindowOptions o;
+        o.width = kW;
+        o.height = kH;
+        o.hidden = true;
+        o.vsync = false;
+        std::string error;
+        window = Window::Open(o, &error);
+        if (!window) GTEST_SKIP() << "no GL context here: " << error;
+        renderer = &engine->Module<Renderer>();
+        if (!renderer->Init(window->isGLES())) GTEST_SKIP() << "renderer shaders do not build here";
+        sky = RenderSettings::skybox;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();  // the renderer frees its GL objects while the context lives
+        window.reset();
+        RenderSettings::skybox = sky;
+        Input::SetScreenSize({1080, 1920});
+    }
+
+    Camera* MakeCamera(CameraClear clear, glm::vec4 bg = {0, 0, 0, 1}) {
+        GameObject* go = GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        Camera* c = go->AddComponent<Camera>();
+        c->clearFlags = clear;
+        c->backgroundColor = bg;
+        return c;
+    }
+    GameObject* Box(glm::vec3 pos, glm::vec4 color, ShaderKind kind = ShaderKind::Unlit, glm::vec3 size = glm::vec3(1)) {
+        GameObject* go = GameObject::Create("Box");
+        go->transform().SetPosition(pos);
+        auto* r = go->AddComponent<MeshRenderer>();
+        r->mesh = Mesh::Box(size);
+        auto m = std::make_shared<Material>(kind);
+        m->color = color;
+        r->SetMaterial(m);
+        return go;
+    }
+    static glm::ivec3 Px(const std::vector<uint8_t>& px, int w, int x, int y) {
+        size_t i = (static_cast<size_t>(y) * w + x) * 4;
+        return {px[i], px[i + 1], px[i + 2]};
+    }
+    static void ExpectColour(glm::ivec3 got, glm::ivec3 want, const char* what) {
+        EXPECT_LE(glm::abs(got - want).x + glm::abs(got - want).y + glm::abs(got - want).z, 6)
+            << what << ": got " << got.x << "," << got.y << "," << got.z;
+    }
+
+    std::unique_ptr<Window> window;
+    Renderer* renderer = nullptr;
+    std::shared_ptr<Material> sky;
+};
+
+TEST_F(GlRenderTest, RenderTextureClearsAndDrawsKnownColours) {
+    auto rt = std::make_shared<Texture>(16, 16, "rt");
+    rt->renderTarget = true;
+    Camera* cam = MakeCamera(CameraClear::SolidColor, {0.2f, 0.6f, 0.8f, 1.f});
+    cam->targetTexture = rt;
+    Frames(1);
+    std::vector<uint8_t> px = renderer->ReadTexture(rt);
+    ASSERT_EQ(px.size(), 16u * 16u * 4u);
+    for (int y = 0; y < 16; y += 5)
+        for (int x = 0; x < 16; x += 5) ExpectColour(Px(px, 16, x, y), {51, 153, 204}, "cleared");
+    // An unlit box filling the view in front of the camera.
+    Box({0, 0, 3}, {1.f, 0.5f, 0.f, 1.f}, ShaderKind::Unlit, glm::vec3(10.f, 10.f, 1.f));
+    Frames(1);
+    px = renderer->ReadTexture(rt);
+    ExpectColour(Px(px, 16, 8, 8), {255, 128, 0}, "drawn");
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+}
+
+TEST_F(GlRenderTest, ScreenshotShowsTheSceneWithWorldRightOnScreenRight) {
+    MakeCamera(CameraClear::Skybox);
+    RenderSettings::skybox = RenderSettings::GradientSky({0, 0, 1, 1}, {1, 1, 1, 1});
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({50, 0, 0});
+    sun->AddComponent<Light>();
+    Box({2.5f, 0, 10}, {1, 0, 0, 1});   // right of the view
+    Box({-2.5f, 0, 10}, {0, 1, 0, 1});  // left
+    Box({0, 2.5f, 10}, {0.8f, 0.8f, 0.2f, 1}, ShaderKind::Lit);  // above, lit
+    Frames(2);
+    auto path = std::filesystem::temp_directory_path() / ("moonvale_shot_" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(renderer->SaveScreenshot(path.string()));
+    auto shot = Texture::Load(path.string());
+    std::filesystem::remove(path);
+    ASSERT_FALSE(shot->isPlaceholder());
+    ASSERT_EQ(shot->width(), kW);
+    std::set<uint32_t> colours;
+    int redX = 0, red = 0, greenX = 0, green = 0, yellowY = 0, yellow = 0;
+    for (int y = 0; y < shot->height(); ++y)
+        for (int x = 0; x < shot->width(); ++x) {
+            glm::ivec4 p = glm::ivec4(shot->GetPixel(x, y) * 255.f + 0.5f);
+            colours.insert(p.r << 16 | p.g << 8 | p.b);
+            if (p.r > 240 && p.g < 20 && p.b < 20) { redX += x; ++red; }
+            if (p.g > 240 && p.r < 20 && p.b < 20) { greenX += x; ++green; }
+            if (p.r > 60 && std::abs(p.r - p.g) < 8 && p.b < p.r / 2) { yellowY += y; ++yellow; }
+        }
+    EXPECT_GE(colours.size(), 5u) << "sky gradient, two unlit boxes and a lit one";
+    ASSERT_GT(red, 0);
+    ASSERT_GT(green, 0);
+    ASSERT_GT(yellow, 0);
+    EXPECT_GT(redX / red, kW / 2) << "world +X shows on the right";
+    EXPECT_LT(greenX / green, kW / 2);
+    EXPECT_LT(yellowY / yellow, kH / 2) << "world +Y shows at the top (row 0 of the file)";
+}
+
+UiDrawList FullScreenQuads(int quads, std::shared_ptr<Texture> tex) {
+    UiDrawList l;
+    l.canvasScale = kW / 1080.f;
+    l.canvasSize = {1080.f, 1080.f * kH / kW};
+    for (int i = 0; i < quads; ++i) {
+        uint32_t b = static_cast<uint32_t>(l.vertices.size());
+        glm::vec4 c(1.f);
+        l.vertices.push_back({{0, 0}, {0, 0}, c});
+        l.vertices.push_back({{1080, 0}, {1, 0}, c});
+        l.vertices.push_back({{1080, l.canvasSize.y}, {1, 1}, c});
+        l.vertices.push_back({{0, l.canvasSize.y}, {0, 1}, c});
+        l.indices.insert(l.indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        UiDrawCommand cmd;
+        cmd.texture = tex;
+        cmd.firstIndex = i * 6;
+        cmd.indexCount = 6;
+        l.commands.push_back(cmd);
+    }
+    return l;
+}
+
+TEST_F(GlRenderTest, UiSharesOneDrawCallPerAtlasAndClipsToItsRect) {
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
+    auto atlas = Texture::Solid({1.f, 0.f, 1.f, 1.f});
+    UiDrawList l = FullScreenQuads(3, atlas);
+    for (auto& c : l.commands) {
+        c.clip.rect = true;
+        c.clip.rectArea = {0, 0, 540, l.canvasSize.y};  // left half
+    }
+    renderer->SubmitUi(l);
+    Frames(1);
+    EXPECT_EQ(renderer->stats().uiDrawCalls, 1);
+    glm::ivec2 size(0);
+    auto px = renderer->ReadScreen(&size);
+    ASSERT_EQ(size, glm::ivec2(kW, kH));
+    ExpectColour(Px(px, kW, 10, 50), {255, 0, 255}, "inside the clip");
+    ExpectColour(Px(px, kW, 54, 50), {0, 0, 0}, "outside the clip");
+}
+
+TEST_F(GlRenderTest, UiImageShowsARenderTextureUpright) {
+    // The render-texture camera sees a red box in the upper half of its view.
+    auto rt = std::make_shared<Texture>(32, 32, "xray");
+    rt->renderTarget = true;
+    Camera* xray = MakeCamera(CameraClear::SolidColor, {0, 0, 1, 1});
+    xray->gameObject()->SetTag("Untagged");
+    xray->targetTexture = rt;
+    Box({0, 3, 5}, {1, 0, 0, 1}, ShaderKind::Unlit, {20, 6, 1});
+    GameObject* ui = GameObject::Create("UiCam");
+    ui->transform().SetPosition({0, 0, -1000});
+    ui->AddComponent<Camera>()->clearFlags = CameraClear::SolidColor;
+    renderer->SubmitUi(FullScreenQuads(1, rt));
+    Frames(1);
+    auto px = renderer->ReadScreen();
+    ExpectColour(Px(px, kW, kW / 2, 5), {255, 0, 0}, "top of the screen");
+    ExpectColour(Px(px, kW, kW / 2, kH - 5), {0, 0, 255}, "bottom of the screen");
+}
+
+TEST_F(GlRenderTest, Mesh3DCommandDrawsItsModelInCanvasSpaceOnly) {
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
+    // A suspect model at scale 200 standing at the canvas centre.
+    GameObject* model = Box({540.f, 1080.f * kH / kW / 2.f, 0.f}, {0, 1, 0, 1});
+    model->transform().SetLocalScale(glm::vec3(200.f));
+    UiDrawList l;
+    l.canvasScale = kW / 1080.f;
+    l.canvasSize = {1080.f, 1080.f * kH / kW};
+    UiDrawCommand cmd;
+    cmd.kind = UiDrawCommand::Mesh3D;
+    cmd.meshRoot = &model->transform();
+    l.commands.push_back(cmd);
+    renderer->SubmitUi(l);
+    Frames(1);
+    auto px = renderer->ReadScreen();
+    ExpectColour(Px(px, kW, kW / 2, kH / 2), {0, 255, 0}, "model at the canvas centre");
+    ExpectColour(Px(px, kW, 2, 2), {0, 0, 0}, "nothing else");
+    EXPECT_EQ(renderer->stats().drawCalls, 1) << "the world camera skips the UI model";
+}
+
+}  // namespace
