@@ -11,6 +11,7 @@
 
 #include "content/BenchRun.h"
 #include "content/Boot.h"
+#include "content/Showcase.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ struct Options {
     std::string dataDir;
     std::string script;
     std::string screenshot;
+    std::string showcase;
     long long seed = -1;
     int autoplay = 0;
     int windowW = 540, windowH = 960;
@@ -39,8 +42,13 @@ struct Options {
 void Usage() {
     std::fprintf(stderr,
                  "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
-                 "                [--autoplay N] [--screenshot FILE] [--window WxH]\n"
+                 "                [--autoplay N] [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
                  "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n");
+}
+
+// The game's first scene, or the showcase asked for.
+int FirstScene(const Options& o) {
+    return o.showcase.empty() ? moonvale::FirstScene() : moonvale::kShowcaseSceneIndex;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -64,6 +72,8 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--autoplay") {
             if (!value(v)) return false;
             o.autoplay = std::atoi(v.c_str());
+        } else if (a == "--showcase") {
+            if (!value(o.showcase)) return false;
         } else if (a == "--window") {
             if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.windowW, &o.windowH) != 2) return false;
         } else if (a == "--bench-scene") {
@@ -115,7 +125,7 @@ int RunHeadless(const Options& o) {
             return -1;
         });
     }
-    mv::SceneManager::LoadSceneAsync(moonvale::FirstScene());
+    mv::SceneManager::LoadSceneAsync(FirstScene(o));
     mv::AutomationDriver driver([&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
     if (o.script.empty()) {
         // No script: run a minute of game time and stop.
@@ -199,8 +209,12 @@ int RunWindowed(const Options& o) {
         mv::Engine engine;  // destroyed before the window: the renderer frees GL objects
         auto& renderer = engine.Module<mv::Renderer>();
         if (!renderer.Init(window->isGLES())) return 1;
+        renderer.SetUiProvider([]() -> const mv::UiDrawList* {
+            auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
+            return ui ? &ui->drawList() : nullptr;
+        });
         moonvale::RegisterContent();
-        if (o.bench.scenes.empty()) mv::SceneManager::LoadSceneAsync(moonvale::FirstScene());
+        if (o.bench.scenes.empty()) mv::SceneManager::LoadSceneAsync(FirstScene(o));
         WindowedFrame frame{*window, engine, renderer, false, o.benchStartNs};
         rc = o.script.empty() ? RunLoop(o, frame) : RunScript(o, frame);
         if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
@@ -217,6 +231,11 @@ int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
         Usage();
+        return 2;
+    }
+    if (!o.showcase.empty() && !moonvale::RegisterShowcase(o.showcase)) {
+        std::fprintf(stderr, "moonvale: unknown showcase '%s' (known: %s)\n", o.showcase.c_str(),
+                     moonvale::ShowcaseNames());
         return 2;
     }
     mv::Random::InitState(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());

@@ -6,6 +6,7 @@
 #include "content/rig/StoryFigures.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -26,7 +27,7 @@ constexpr float kSpacing = 1.5f;
 void Ground() {
     auto* ground = mv::GameObject::Create("Ground");
     auto* r = ground->AddComponent<mv::MeshRenderer>();
-    r->mesh = mv::Mesh::Plane({30, 30});
+    r->mesh = mv::Mesh::Plane({120, 120});
     auto m = std::make_shared<mv::Material>(mv::ShaderKind::Lit);
     m->mainTexture = ArtLibrary::White();
     m->color = palette::Lime;
@@ -44,11 +45,13 @@ void MainCamera(float rowWidth) {
     cam->SetTag("MainCamera");
     auto* c = cam->AddComponent<mv::Camera>();
     c->fieldOfView = 40.f;
-    c->clearFlags = mv::CameraClear::SolidColor;
+    c->clearFlags = mv::CameraClear::Skybox;
     c->backgroundColor = palette::Sky;
-    // Far enough in front of the row to take it all in on a tall phone screen.
-    cam->transform().SetPosition({0, 2.5f, rowWidth * 2.6f + 2.f});
-    cam->transform().LookAt({0, 1.0f, 0});
+    mv::RenderSettings::skybox = mv::RenderSettings::GradientSky(palette::Sky, {0.93f, 0.96f, 1.f, 1.f});
+    // Far enough in front of the row to take it all in on a tall phone screen,
+    // and above it, so the ground fills the lower half.
+    cam->transform().SetPosition({0, rowWidth * 1.1f, rowWidth * 2.4f + 2.f});
+    cam->transform().LookAt({0, 0.2f, 0});
 }
 }  // namespace
 

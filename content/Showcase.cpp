@@ -1,0 +1,30 @@
+#include "content/Showcase.h"
+
+#include <functional>
+#include <map>
+
+#include "content/demo/DemoScene.h"
+#include "content/rig/FigureRowScene.h"
+#include "engine/core/SceneManager.h"
+
+namespace moonvale {
+namespace {
+const std::map<std::string, mv::SceneBuilder>& Showcases() {
+    static const std::map<std::string, mv::SceneBuilder> table = {
+        {"demo", BuildDemoScene},
+        {"figures", [](mv::Scene&) { FigureRowScene::Build(); }},
+    };
+    return table;
+}
+}  // namespace
+
+bool RegisterShowcase(const std::string& name) {
+    auto it = Showcases().find(name);
+    if (it == Showcases().end()) return false;
+    mv::SceneManager::RegisterScene(kShowcaseSceneIndex, "Showcase-" + name, it->second);
+    return true;
+}
+
+const char* ShowcaseNames() { return "demo, figures"; }
+
+}  // namespace moonvale
