@@ -1,12 +1,13 @@
 #include "content/Boot.h"
 
-#include "engine/core/SceneManager.h"
+#include "content/GameDump.h"
+#include "content/scenes/Scenes.h"
 
 namespace moonvale {
 
 void RegisterContent() {
-    // Until the game's scenes exist, launch into an empty start scene.
-    mv::SceneManager::RegisterScene(0, "Start", [](mv::Scene&) {});
+    RegisterScenes();
+    RegisterGameDump();
 }
 
 int FirstScene() { return 0; }
