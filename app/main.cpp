@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -63,6 +64,11 @@ bool Parse(int argc, char** argv, Options& o) {
 }
 
 int RunHeadless(const Options& o) {
+    std::string error;
+    if (!mv::PlayerPrefs::Open(o.dataDir.empty() ? mv::PlayerPrefs::DefaultDataDir() : o.dataDir, &error)) {
+        std::fprintf(stderr, "moonvale: cannot open the data folder: %s\n", error.c_str());
+        return 2;
+    }
     mv::Engine engine;
     moonvale::RegisterContent();
     mv::SceneManager::LoadSceneAsync(moonvale::FirstScene());

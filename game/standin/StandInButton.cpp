@@ -2,6 +2,7 @@
 
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/GameObject.h"
+#include "game/core/ObjectQuery.h"
 
 namespace moonvale {
 
@@ -13,13 +14,32 @@ mv::GameObject* MakeStandInButton(mv::Transform* parent, const std::string& name
 }
 
 namespace {
+// "name" or a trailing path of names ("UiWin/btnCollectGold"), among active buttons.
+bool PathEndsWith(mv::Transform* t, const std::string& path) {
+    std::string rest = path;
+    for (; t; t = t->parent()) {
+        const std::string& name = t->gameObject()->name();
+        if (rest == name) return true;
+        if (rest.size() <= name.size() || rest.compare(rest.size() - name.size(), name.size(), name) != 0 ||
+            rest[rest.size() - name.size() - 1] != '/')
+            return false;
+        rest.resize(rest.size() - name.size() - 1);
+    }
+    return false;
+}
+
+StandInButton* FindButton(const std::string& path) {
+    for (StandInButton* b : FindObjectsOfType<StandInButton>())
+        if (PathEndsWith(&b->transform(), path)) return b;
+    return nullptr;
+}
+
 bool CmdTap(mv::CommandContext& c) {
     if (c.args.size() != 2) {
         c.error = "usage: tap NAME";
         return false;
     }
-    mv::GameObject* go = mv::GameObject::Find(c.args[1]);
-    StandInButton* button = go ? go->GetComponent<StandInButton>() : nullptr;
+    StandInButton* button = FindButton(c.args[1]);
     if (!button || !button->interactable) {
         c.error = "tap: no active button " + c.args[1];
         return false;
