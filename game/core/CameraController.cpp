@@ -1,6 +1,7 @@
 #include "game/core/CameraController.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -36,7 +37,9 @@ void CameraController::ApplyPose(CameraType type, mv::Transform& cam) {
 void CameraController::SetPositionCamera() {
     transform().SetEulerAngles({44.f, 0.f, 0.f});
     glm::vec3 p = transform().position();
-    mv::Debug::Log("(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")");
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+    mv::Debug::Log(text);
 }
 
 void CameraController::SetCameraStart() {

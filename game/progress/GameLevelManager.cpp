@@ -1,5 +1,7 @@
 #include "game/progress/GameLevelManager.h"
 
+#include <unordered_map>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "game/progress/IPlayerProgressManager.h"
@@ -21,6 +23,7 @@ void GameLevelManager::OnDestroy() {
 }
 
 void GameLevelManager::BuildIndex() {
+    ++catalogueRevision_;
     listLevel.clear();
     for (Level& l : dataLevel.levels) listLevel[l.ID] = &l;
 }
@@ -30,6 +33,23 @@ void GameLevelManager::Update() {
 }
 
 void GameLevelManager::PopulateLevelData(const PlayerProfile& profile) {
+    Seen now{&profile, profile.revision(), profile.ListLevel.size(), catalogueRevision_, true};
+    if (now == seen_) return;
+    seen_ = now;
+    // The first entry of each id decides, as in the plain scan.
+    std::unordered_map<int, LevelState> states;
+    states.reserve(profile.ListLevel.size());
+    for (const auto& e : profile.ListLevel) states.emplace(e.idLevel, e.state);
+    int n = static_cast<int>(listLevel.size());
+    for (int key = 1; key <= n; ++key) {
+        auto it = listLevel.find(key);
+        if (it == listLevel.end()) continue;
+        auto entry = states.find(it->second->ID);
+        if (entry != states.end() && entry->second == LevelState::Unlock) currentLevel_ = it->second->ID;
+    }
+}
+
+void GameLevelManager::PopulateLevelDataPlain(const PlayerProfile& profile) {
     int n = static_cast<int>(listLevel.size());
     for (int key = 1; key <= n; ++key) {
         auto it = listLevel.find(key);
@@ -66,6 +86,7 @@ bool GameLevelManager::TryGetNextLevel(int id, Level*& level) {
         }
         level = &dataLevel.levels[position];
         level->ID = id + 1;
+        ++catalogueRevision_;
         listLevel[id + 1] = level;
         return true;
     }

@@ -29,13 +29,28 @@ public:
     bool TryGetNextLevel(int id, Level*& level) override;
 
     void BuildIndex();
+    // The current level: the highest-keyed record whose profile entry is unlocked
+    // and not complete. Recomputed only when the profile or the catalogue changed,
+    // with one hash look-up per record; the result equals the plain scan's.
     void PopulateLevelData(const PlayerProfile& profile);
+    // The plain scan: a linear search of the profile per record.
+    void PopulateLevelDataPlain(const PlayerProfile& profile);
 
     // Records 50..59 are reused, renumbered, past the last authored level.
     static constexpr int kReuseFirst = 50, kReuseCount = 10;
 
 private:
+    struct Seen {
+        const PlayerProfile* profile = nullptr;
+        uint64_t profileRevision = 0;
+        size_t profileSize = 0;
+        unsigned catalogueRevision = 0;
+        bool valid = false;
+        bool operator==(const Seen&) const = default;
+    };
     int currentLevel_ = 0;
+    unsigned catalogueRevision_ = 0;
+    Seen seen_;
 };
 
 }  // namespace moonvale

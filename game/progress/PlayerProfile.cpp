@@ -20,17 +20,23 @@ bool PlayerProfile::TryGetLevelByID(int id, LevelPlayerProfile*& out) {
 }
 
 void PlayerProfile::UnlockLevel(int idLevel) {
-    if (!FindLevel(idLevel)) ListLevel.push_back({idLevel, LevelState::Unlock, 0});
+    if (FindLevel(idLevel)) return;
+    ListLevel.push_back({idLevel, LevelState::Unlock, 0});
+    Touch();
 }
 
 void PlayerProfile::CompleteLevel(int idLevel) {
     LevelPlayerProfile* e;
-    if (TryGetLevelByID(idLevel, e)) e->CompleteLevel();
+    if (!TryGetLevelByID(idLevel, e)) return;
+    e->CompleteLevel();
+    Touch();
 }
 
 void PlayerProfile::LoseGame(int idLevel) {
     LevelPlayerProfile* e;
-    if (TryGetLevelByID(idLevel, e)) e->AddcountLose();
+    if (!TryGetLevelByID(idLevel, e)) return;
+    e->AddcountLose();
+    Touch();
 }
 
 int PlayerProfile::CoutLose(int ID) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The player's progress: which levels are unlocked or complete and how often
 // each was lost. Stored as JSON under "playerData".
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,16 @@ public:
     static PlayerProfile New(int defaultLevelId);
 
     int& dollar() { return Dollar; }
-    std::vector<LevelPlayerProfile>& levelInventory() { return ListLevel; }
+    // Writable access counts as a change (see revision()).
+    std::vector<LevelPlayerProfile>& levelInventory() {
+        Touch();
+        return ListLevel;
+    }
+    // A stamp unique to the profile's content, renewed by every change through
+    // this class (copies share it with their source, and their content). Code
+    // that writes ListLevel directly calls Touch() so cached derivations recompute.
+    uint64_t revision() const { return revision_; }
+    void Touch() { revision_ = NextStamp(); }
 
     bool TryGetLevelByID(int id, LevelPlayerProfile*& out);
     const LevelPlayerProfile* FindLevel(int id) const;
@@ -42,6 +52,13 @@ public:
     nlohmann::json ToJson() const;
     // Throws nlohmann::json::exception for text that is not a profile.
     static PlayerProfile FromJson(const std::string& text);
+
+private:
+    static uint64_t NextStamp() {
+        static uint64_t stamps = 0;
+        return ++stamps;
+    }
+    uint64_t revision_ = NextStamp();
 };
 
 }  // namespace moonvale

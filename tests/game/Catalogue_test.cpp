@@ -1,4 +1,6 @@
 // The level catalogue and the player profile.
+#include <set>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/progress/GameLevelManager.h"
@@ -131,6 +133,41 @@ TEST_F(CatalogueTest, ItemRolerCollectsTheCulpritsPicturesAndAppendsAgain) {
     EXPECT_EQ(l.ItemRoler, (std::vector<std::string>{"HairBun", "GlassSun"}));
     l.SetItemRoler();
     EXPECT_EQ(l.ItemRoler.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// The incremental derivation against the plain scan, over a run of profile
+// and catalogue changes.
+TEST_F(CatalogueTest, IncrementalCurrentLevelEqualsThePlainScan) {
+    auto* fast = Catalogue(60);
+    auto* plain = Catalogue(60);
+    mv::Random::InitState(21);
+    PlayerProfile p = PlayerProfile::New(1);
+    for (int step = 0; step < 400; ++step) {
+        int id = mv::Random::Range(1, 75);
+        switch (mv::Random::Range(0, 5)) {
+            case 0: p.UnlockLevel(id); break;
+            case 1: p.CompleteLevel(id); break;
+            case 2: p.LoseGame(id); break;
+            case 3: p = PlayerProfile::FromJson(p.ToJson().dump()); break;
+            case 4: {
+                Level* a = nullptr;
+                Level* b = nullptr;
+                int last = static_cast<int>(fast->listLevel.size());
+                mv::Random::InitState(step);
+                fast->TryGetNextLevel(last, a);
+                mv::Random::InitState(step);
+                plain->TryGetNextLevel(last, b);
+                break;
+            }
+        }
+        fast->PopulateLevelData(p);
+        plain->PopulateLevelDataPlain(p);
+        ASSERT_EQ(fast->currentLevel(), plain->currentLevel()) << "step " << step;
+    }
 }
 
 }  // namespace
