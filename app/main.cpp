@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <variant>
 
 #include "content/Boot.h"
 #include "engine/automation/AutomationDriver.h"
@@ -63,12 +64,28 @@ bool Parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-int RunHeadless(const Options& o) {
+// The preference store's contents as the driver's "prefs" dump member.
+nlohmann::json DumpPrefs() {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : mv::PlayerPrefs::All())
+        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+    return out;
+}
+
+// Opens the store in the data folder; a second running copy on the same folder is refused.
+bool OpenPrefs(const Options& o) {
     std::string error;
-    if (!mv::PlayerPrefs::Open(o.dataDir.empty() ? mv::PlayerPrefs::DefaultDataDir() : o.dataDir, &error)) {
-        std::fprintf(stderr, "moonvale: cannot open the data folder: %s\n", error.c_str());
-        return 2;
+    const std::string dir = o.dataDir.empty() ? mv::PlayerPrefs::DefaultDataDir() : o.dataDir;
+    if (!mv::PlayerPrefs::Open(dir, &error)) {
+        std::fprintf(stderr, "moonvale: %s\n", error.c_str());
+        return false;
     }
+    mv::AutomationDriver::RegisterDumpSection("prefs", DumpPrefs);
+    return true;
+}
+
+int RunHeadless(const Options& o) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the mixer still runs
     mv::Engine engine;
     moonvale::RegisterContent();
     mv::SceneManager::LoadSceneAsync(moonvale::FirstScene());
@@ -96,5 +113,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     mv::Random::InitState(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
-    return RunHeadless(o);
+    if (!OpenPrefs(o)) return 3;
+    const int code = RunHeadless(o);
+    mv::AutomationDriver::UnregisterDumpSection("prefs");
+    mv::PlayerPrefs::Close();
+    return code;
 }

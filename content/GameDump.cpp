@@ -1,7 +1,6 @@
 #include "content/GameDump.h"
 
 #include "engine/automation/AutomationDriver.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
@@ -72,11 +71,6 @@ void RegisterGameDump() {
     AutomationDriver::RegisterDumpSection("coins", []() -> nlohmann::json {
         if (!PlayerDataManager::Instance) return nullptr;
         return PlayerDataManager::Instance->GetGold();
-    });
-    AutomationDriver::RegisterDumpSection("prefs", [] {
-        nlohmann::json all = nlohmann::json::object();
-        for (auto& [key, value] : mv::PlayerPrefs::All()) std::visit([&](auto& v) { all[key] = v; }, value);
-        return all;
     });
     AutomationDriver::RegisterDumpSection("keys", []() -> nlohmann::json {
         if (!PlayerDataManager::Instance) return nullptr;

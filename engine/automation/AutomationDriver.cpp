@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace mv {
 namespace {
@@ -20,10 +21,6 @@ std::map<std::string, AutomationDriver::Command>& Commands() {
 std::map<std::string, AutomationDriver::DumpSection>& Sections() {
     static std::map<std::string, AutomationDriver::DumpSection> s;
     return s;
-}
-float CanvasScale() {
-    // The canvas matches the screen's width (1080 reference units).
-    return static_cast<float>(Input::screenSize().x) / 1080.f;
 }
 bool Fail(CommandContext& c, const std::string& why) {
     c.error = why;
@@ -130,8 +127,8 @@ void AutomationDriver::RegisterDumpSection(const std::string& m, DumpSection s) 
 void AutomationDriver::UnregisterDumpSection(const std::string& m) { Sections().erase(m); }
 
 glm::vec2 AutomationDriver::CanvasToScreen(float x, float y) {
-    float k = CanvasScale();
-    return {x * k, static_cast<float>(Input::screenSize().y) - y * k};
+    // The UI's scaler knows the letterbox and the safe area.
+    return CanvasScaler::CanvasToScreen({x, y});
 }
 
 void AutomationDriver::RunFrames(int n) {

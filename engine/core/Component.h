@@ -49,8 +49,8 @@ public:
     virtual void OnTriggerExit(Collider* /*other*/) {}
     virtual void OnControllerColliderHit(const ControllerHit& /*hit*/) {}
 
-    // Timed routines owned by this component; they end when it is disabled,
-    // its object is deactivated, or it is destroyed.
+    // Timed routines owned by this component; they end when its object is
+    // deactivated or it is destroyed (disabling only the component leaves them running).
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();

@@ -66,6 +66,8 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int f) { targetFrameRate_ = f; }
     bool inFixedStep() const { return inFixedStep_; }
+    // True while the engine is being torn down (objects are destroyed, then modules).
+    bool shuttingDown() const { return shuttingDown_; }
 
     // Objects and destruction.
     void Destroy(Object* obj, float delay = 0.f);

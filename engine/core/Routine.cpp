@@ -109,7 +109,12 @@ RoutineWait& RoutineScheduler::WaitOf(std::coroutine_handle<> h) {
 }
 
 void RoutineScheduler::DestroyStack(Entry& e) {
-    for (auto h : e.stack) h.destroy();
+    for (auto h : e.stack) {
+        // A child handed over by co_await but not yet on the stack is owned here too.
+        RoutineWait& w = WaitOf(h);
+        if (w.kind == RoutineWait::Child && w.child) w.child.destroy();
+        h.destroy();
+    }
     e.stack.clear();
 }
 
@@ -139,7 +144,7 @@ bool RoutineScheduler::Ready(const RoutineWait& w) const {
     return false;
 }
 
-void RoutineScheduler::Step(Entry& entryRef) {
+void RoutineScheduler::Step(Entry& entryRef, bool readyChecked) {
     const uint64_t id = entryRef.id;
     auto find = [this, id]() -> Entry* {
         for (auto& e : entries_)
@@ -165,7 +170,9 @@ void RoutineScheduler::Step(Entry& entryRef) {
             e->stack.push_back(child);  // the child runs at once
             continue;
         }
-        if (!Ready(w)) break;
+        // The caller may have checked the first wait already: a predicate runs once a frame.
+        if (!readyChecked && !Ready(w)) break;
+        readyChecked = false;
         w = RoutineWait{};
         top.resume();
         e = find();  // the vector may have grown during resume
@@ -194,11 +201,15 @@ void RoutineScheduler::OnPostUpdate() {
         if (e.stopped || e.running) continue;
         if (!e.owner) { e.stopped = true; dirty_ = true; continue; }
         // Cheap check of the innermost wait before doing any work.
+        bool checked = false;
         if (!e.stack.empty() && !e.stack.back().done()) {
             const RoutineWait& w = WaitOf(e.stack.back());
-            if (w.kind != RoutineWait::Child && !Ready(w)) continue;
+            if (w.kind != RoutineWait::Child) {
+                if (!Ready(w)) continue;
+                checked = true;
+            }
         }
-        Step(e);
+        Step(e, checked);
     }
     --depth_;
     if (dirty_) Compact();

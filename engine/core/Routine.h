@@ -116,7 +116,7 @@ private:
         bool running = false;
     };
     bool Ready(const RoutineWait& w) const;
-    void Step(Entry& e);
+    void Step(Entry& e, bool readyChecked = false);
     static RoutineWait& WaitOf(std::coroutine_handle<> h);
     static void DestroyStack(Entry& e);
     void Compact();

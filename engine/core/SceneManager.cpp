@@ -28,6 +28,7 @@ Listeners& L() {
     return l;
 }
 bool UserScene(const Scene* s) { return s->buildIndex() >= 0; }
+bool IsKeepAlive(const Scene* s) { return s->buildIndex() == -1; }  // see Engine::DontDestroyScene
 }  // namespace
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> cb) {
@@ -101,9 +102,10 @@ void UnloadScene(Scene* s) {
 void BuildScene(int buildIndex, LoadSceneMode mode) {
     auto& e = Engine::Get();
     if (mode == LoadSceneMode::Single) {
+        // Not DontDestroyScene(): it would create the keep-alive scene while we iterate.
         std::vector<Scene*> old;
         for (auto& s : e.scenes())
-            if (s.get() != e.DontDestroyScene()) old.push_back(s.get());
+            if (!IsKeepAlive(s.get())) old.push_back(s.get());
         for (Scene* s : old) UnloadScene(s);
     }
     auto owned = std::make_unique<Scene>(buildIndex, Registry()[buildIndex].name);

@@ -48,8 +48,8 @@ bool CmdTap(mv::CommandContext& c) {
     c.driver.RunFrames(1);
     return true;
 }
-// Registered at load time; the UI toolkit's own "tap" replaces this with the stand-in.
-const bool kRegistered = (mv::AutomationDriver::RegisterCommand("tap", CmdTap), true);
 }  // namespace
+
+void RegisterStandInTap() { mv::AutomationDriver::RegisterCommand("tap", CmdTap); }
 
 }  // namespace moonvale

@@ -17,6 +17,10 @@ public:
 };
 
 // Creates a child object named name with a button calling onClick.
+// Makes the driver's "tap NAME" click stand-in buttons (it replaces the UI
+// toolkit's tap while the placeholder scenes have no real buttons).
+void RegisterStandInTap();
+
 mv::GameObject* MakeStandInButton(mv::Transform* parent, const std::string& name, std::function<void()> onClick);
 
 }  // namespace moonvale

@@ -1,0 +1,118 @@
+#include "content/art/ArtLibrary.h"
+
+#include <functional>
+#include <map>
+
+#include "content/art/FacePainter.h"
+#include "content/art/IconPainter.h"
+#include "content/art/SkinPainter.h"
+#include "engine/core/Debug.h"
+
+namespace moonvale {
+
+namespace {
+struct Cache {
+    std::shared_ptr<mv::Texture> atlas;
+    std::map<std::string, std::shared_ptr<mv::Sprite>> sprites;
+    std::map<std::string, std::shared_ptr<mv::Texture>> textures;
+};
+Cache& TheCache() {
+    static Cache c;
+    return c;
+}
+
+std::shared_ptr<mv::Texture> Cached(const std::string& key, const std::function<std::shared_ptr<mv::Texture>()>& make) {
+    auto& t = TheCache().textures[key];
+    if (!t) t = make();
+    return t;
+}
+
+void BuildAtlas() {
+    Cache& c = TheCache();
+    c.atlas = std::make_shared<mv::Texture>(ArtLibrary::AtlasSize, ArtLibrary::AtlasSize, "IconAtlas");
+    c.atlas->Fill({0, 0, 0, 0});
+    const int perRow = ArtLibrary::AtlasSize / ArtLibrary::CellSize;
+    int cell = 0;
+    for (const std::string& name : IconPainter::Names()) {
+        if (cell >= perRow * perRow) {
+            mv::Debug::LogError("Icon atlas is full; " + name + " left out");
+            break;
+        }
+        int x = (cell % perRow) * ArtLibrary::CellSize, y = (cell / perRow) * ArtLibrary::CellSize;
+        IconPainter::Paint(name)->CopyTo(*c.atlas, x, y);
+        auto s = std::make_shared<mv::Sprite>();
+        s->name = name;
+        s->texture = c.atlas;
+        s->rect = glm::vec4(x, y, ArtLibrary::CellSize, ArtLibrary::CellSize);
+        c.sprites[name] = s;
+        ++cell;
+    }
+}
+}  // namespace
+
+std::shared_ptr<mv::Texture> ArtLibrary::Atlas() {
+    if (!TheCache().atlas) BuildAtlas();
+    return TheCache().atlas;
+}
+
+std::shared_ptr<mv::Sprite> ArtLibrary::Sprite(const std::string& name) {
+    Atlas();
+    auto it = TheCache().sprites.find(name);
+    if (it != TheCache().sprites.end()) return it->second;
+    mv::Debug::LogWarning("No icon named " + name);
+    return nullptr;
+}
+
+const std::vector<std::string>& ArtLibrary::IconNames() { return IconPainter::Names(); }
+
+std::shared_ptr<mv::Texture> ArtLibrary::SkinTexture(int id) {
+    id = std::clamp(id, 0, SkinPainter::SkinCount - 1);
+    std::string name = "Skin" + std::to_string(id);
+    return Cached(name, [&] { return SkinPainter::Paint(SkinPainter::ShopOutfit(id), name); });
+}
+
+std::shared_ptr<mv::Texture> ArtLibrary::EyeTexture(int id) {
+    id = std::clamp(id, 0, FacePainter::EyeCount - 1);
+    return Cached("Eye" + std::to_string(id), [id] { return FacePainter::Eye(id); });
+}
+
+std::shared_ptr<mv::Texture> ArtLibrary::MouthTexture(int id) {
+    id = std::clamp(id, 0, FacePainter::MouthCount - 1);
+    return Cached("Mouth" + std::to_string(id), [id] { return FacePainter::Mouth(id); });
+}
+
+std::shared_ptr<mv::Texture> ArtLibrary::StorySkin(const std::string& name) {
+    const Outfit* o = SkinPainter::StoryOutfit(name);
+    if (!o) {
+        mv::Debug::LogWarning("No story skin named " + name);
+        return SkinTexture(0);
+    }
+    return Cached("Story/" + name, [&] { return SkinPainter::Paint(*o, name); });
+}
+
+std::shared_ptr<mv::Texture> ArtLibrary::StoryFace(const std::string& name) {
+    auto t = Cached("Face/" + name, [&] { return FacePainter::Special(name); });
+    if (!t) mv::Debug::LogWarning("No story face named " + name);
+    return t;
+}
+
+std::shared_ptr<mv::Texture> ArtLibrary::White() {
+    return Cached("White", [] {
+        auto t = mv::Texture::Solid({1, 1, 1, 1});
+        t->SetName("White");
+        return t;
+    });
+}
+
+std::shared_ptr<mv::Texture> ArtLibrary::WornTexture(const mv::Sprite& sprite) {
+    using Getter = std::shared_ptr<mv::Texture> (*)(int);
+    const std::pair<CosmeticKind, Getter> worn[] = {
+        {CosmeticKind::Skin, SkinTexture}, {CosmeticKind::Eye, EyeTexture}, {CosmeticKind::Mouth, MouthTexture}};
+    for (auto& [kind, get] : worn)
+        if (int id = Cosmetics::IdOf(kind, sprite.name); id >= 0) return get(id);
+    return sprite.texture;
+}
+
+void ArtLibrary::ClearCache() { TheCache() = Cache{}; }
+
+}  // namespace moonvale

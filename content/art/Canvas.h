@@ -1,0 +1,71 @@
+#pragma once
+// A small 2D raster for procedural art: anti-aliased shapes from signed
+// distances, composited over a float RGBA buffer, and an outline grown by
+// dilating what has been drawn. Coordinates are pixels, origin top left,
+// y down (as texture rows are stored).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Texture.h"
+
+namespace moonvale {
+
+// Signed distance in pixels from a point to a shape (negative inside).
+using Sdf = std::function<float(glm::vec2)>;
+// The colour a fill paints at a point (straight alpha).
+using Paint = std::function<glm::vec4(glm::vec2)>;
+
+namespace sdf {
+float Circle(glm::vec2 p, glm::vec2 c, float r);
+float Ellipse(glm::vec2 p, glm::vec2 c, glm::vec2 radii);
+float RoundRect(glm::vec2 p, glm::vec2 min, glm::vec2 max, float r);
+float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth);
+float Polygon(glm::vec2 p, const std::vector<glm::vec2>& pts);
+}  // namespace sdf
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // The core fill: paints where sdf < 0 inside box (min x, min y, max x, max y).
+    void Fill(const Sdf& shape, glm::vec4 box, const Paint& paint);
+    void Fill(const Sdf& shape, glm::vec4 box, const glm::vec4& colour);
+
+    void Circle(glm::vec2 c, float r, const glm::vec4& colour);
+    void Ellipse(glm::vec2 c, glm::vec2 radii, const glm::vec4& colour);
+    void RoundRect(glm::vec2 min, glm::vec2 max, float r, const glm::vec4& colour);
+    void Polygon(const std::vector<glm::vec2>& pts, const glm::vec4& colour);
+    void Line(glm::vec2 a, glm::vec2 b, float width, const glm::vec4& colour);
+    void Polyline(const std::vector<glm::vec2>& pts, float width, const glm::vec4& colour);
+    void Ring(glm::vec2 c, float r, float width, const glm::vec4& colour);
+    // A stroked arc from angle a0 to a1 (radians, 0 = +x, growing clockwise on screen).
+    void Arc(glm::vec2 c, float r, float a0, float a1, float width, const glm::vec4& colour);
+
+    // Draws a texture (straight alpha) into the rectangle min..max, sampled bilinearly.
+    void Image(const mv::Texture& src, glm::vec2 min, glm::vec2 max);
+    // Grows a border of the given width around everything drawn so far and puts it behind.
+    void Outline(float width, const glm::vec4& colour);
+    void Clear(const glm::vec4& colour);
+
+    glm::vec4 At(int x, int y) const;  // straight alpha
+    void CopyTo(mv::Texture& dst, int x, int y) const;
+    std::shared_ptr<mv::Texture> ToTexture(const std::string& name) const;
+
+private:
+    int width_, height_;
+    std::vector<glm::vec4> px_;  // premultiplied alpha
+};
+
+// Points of a regular star or polygon (inner == outer gives a polygon).
+std::vector<glm::vec2> StarPoints(glm::vec2 c, float outer, float inner, int points, float rotation = 0.f);
+// Bilinear sample of a texture at uv (0..1, v down), straight alpha.
+glm::vec4 SampleTexture(const mv::Texture& t, glm::vec2 uv);
+std::vector<glm::vec2> HeartPoints(glm::vec2 c, float size, int steps = 48);
+
+}  // namespace moonvale

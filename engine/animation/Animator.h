@@ -1,0 +1,87 @@
+#pragma once
+// Plays an AnimatorController on a blocky figure: keeps the parameters, runs the
+// state graph each frame, cross-fades between states and poses the rig's parts
+// (children named HandLeft, Body, HandRight, LegLeft, LegRight, Head; their common
+// parent, when it is not this object, is the pivot that bobs and leans).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/RigPose.h"
+#include "engine/core/Component.h"
+
+namespace mv {
+
+struct RigClip;
+
+class Animator : public Component {
+public:
+    float speed = 1.f;
+
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
+
+    // Unknown names (for that type) log a warning and change nothing.
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    void SetInteger(const std::string& name, int value);
+    int GetInteger(const std::string& name) const;
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+
+    // Jumps to a state at once, or fades into it.
+    void Play(const std::string& state);
+    void CrossFade(const std::string& state, float duration);
+
+    const std::string& GetCurrentStateName() const;
+    bool IsInTransition() const { return fadeDuration_ > 0.f; }
+    // Time in the current state over its clip's length (past 1 while a loop repeats).
+    float normalizedTime() const;
+    // The variant playing in a state with several clips (the attacks).
+    int currentVariant() const { return variant_; }
+    const RigPose& pose() const { return pose_; }
+
+    // Finds the rig's parts and records their rest pose (done at Awake and when
+    // the parts were missing then).
+    void Rebind();
+    bool bound() const;
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    struct Param {
+        std::string name;
+        AnimatorParameterType type;
+        float value;
+    };
+    struct Bone {
+        Ref<GameObject> object;
+        glm::vec3 restPosition{0.f};
+        glm::quat restRotation{1.f, 0.f, 0.f, 0.f};
+    };
+    Param* Find(const std::string& name, AnimatorParameterType type) const;
+    Param* FindForWrite(const std::string& name, AnimatorParameterType type);
+    bool Holds(const AnimatorCondition& c) const;
+    bool Allows(const AnimatorTransition& t) const;
+    const AnimatorTransition* NextTransition() const;
+    void Enter(const AnimatorState& state, float fade);
+    void Apply();
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<Param> params_;
+    const AnimatorState* state_ = nullptr;
+    const RigClip* clip_ = nullptr;
+    int variant_ = 0;
+    float stateTime_ = 0.f;
+    RigPose pose_, fadeFrom_;
+    float fadeTime_ = 0.f, fadeDuration_ = 0.f;
+    std::array<Bone, kRigPartCount> bones_;
+    float figureHeight_ = 1.f;
+};
+
+}  // namespace mv

@@ -1,0 +1,50 @@
+#pragma once
+// The audio service: opens SDL_mixer on first use, hands out mixer channels,
+// caches clips and owns the mixer. When no audio device can be opened (not even
+// SDL's dummy driver) the game runs silent: sources keep their full state
+// (playing, paused, time) and only the mixer calls are skipped.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+
+namespace mv {
+
+class AudioClip;
+
+class AudioSystem : public EngineModule {
+public:
+    AudioSystem() = default;
+    ~AudioSystem() override;
+
+    static AudioSystem& Get() { return Engine::Get().Module<AudioSystem>(); }
+
+    // Opens the device once; later calls return whether it is open.
+    bool EnsureOpen();
+    bool deviceOpen() const { return open_; }
+    // With false, later opens keep the run silent (tests of the silent path).
+    static void SetDeviceAllowed(bool allowed);
+
+    AudioMixer& mixer() { return mixer_; }
+    std::shared_ptr<AudioClip> LoadClip(const std::string& name);
+
+    // A free mixer channel reserved for the caller, or -1 when silent.
+    int AcquireChannel();
+    // Halts the channel and frees it.
+    void ReleaseChannel(int channel);
+    // Bytes of one second of the opened format (0 when silent).
+    int bytesPerSecond() const { return bytesPerSecond_; }
+
+private:
+    bool TryOpen();
+    bool attempted_ = false, open_ = false, sdlAudio_ = false;
+    int bytesPerSecond_ = 0;
+    std::vector<bool> channelUsed_;
+    std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
+    AudioMixer mixer_;
+};
+
+}  // namespace mv

@@ -1,0 +1,190 @@
+#include "engine/prefs/PrefsDatabase.h"
+
+#include <sqlite3.h>
+
+namespace mv {
+namespace {
+// The type column holds the index of the value's alternative in PlayerPrefs::Value.
+enum ValueType { kInt = 0, kFloat = 1, kText = 2 };
+
+// The value column has no declared type, so SQLite keeps what is bound as is.
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+
+const char* const kStatements[] = {
+    "SELECT type, value FROM prefs WHERE key = ?1",
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "SELECT 1 FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+    "SELECT key, type, value FROM prefs ORDER BY key",
+};
+
+void BindText(sqlite3_stmt* st, int index, const std::string& s) {
+    sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+}
+
+std::string ColumnText(sqlite3_stmt* st, int col) {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+    return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
+}
+
+// False for a row of unknown type (written by something else): treated as missing.
+bool ColumnValue(sqlite3_stmt* st, int typeCol, PlayerPrefs::Value& out) {
+    switch (sqlite3_column_int(st, typeCol)) {
+        case kInt: out = static_cast<int>(sqlite3_column_int64(st, typeCol + 1)); return true;
+        case kFloat: out = static_cast<float>(sqlite3_column_double(st, typeCol + 1)); return true;
+        case kText: out = ColumnText(st, typeCol + 1); return true;
+    }
+    return false;
+}
+
+// Resets a cached statement on every way out of an operation.
+struct StmtScope {
+    sqlite3_stmt* st;
+    ~StmtScope() {
+        if (st) {
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+        }
+    }
+};
+}  // namespace
+
+PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, std::string& error) {
+    Close();
+    checkFailed_ = false;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        error = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        return Abandon(false);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // The first read of a file that is not a database fails here with "file is not a database".
+    if (!Exec("PRAGMA journal_mode=WAL", error) || !Exec("PRAGMA synchronous=NORMAL", error) ||
+        !Check(error) || !Exec(kSchema, error))
+        return Abandon(true);
+    for (int s = 0; s < kStmtCount; ++s) {
+        if (!Prepared(static_cast<Stmt>(s))) {
+            error = lastError_;  // a "prefs" table of another shape
+            return Abandon(true);
+        }
+    }
+    return OpenResult::Opened;
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::Abandon(bool mayBeCorrupt) {
+    const int code = db_ ? (sqlite3_extended_errcode(db_) & 0xff) : SQLITE_NOMEM;
+    const bool corrupt = mayBeCorrupt && (checkFailed_ || code == SQLITE_NOTADB || code == SQLITE_CORRUPT ||
+                                          code == SQLITE_ERROR);
+    Close();
+    return corrupt ? OpenResult::Corrupt : OpenResult::Failed;
+}
+
+void PrefsDatabase::Close() {
+    for (auto*& st : stmts_) {
+        sqlite3_finalize(st);
+        st = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool PrefsDatabase::Exec(const char* sql, std::string& error) {
+    char* msg = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    error = msg ? msg : sqlite3_errmsg(db_);
+    sqlite3_free(msg);
+    return false;
+}
+
+bool PrefsDatabase::Check(std::string& error) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db_);
+        return false;
+    }
+    std::string result;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) result += ColumnText(st, 0);
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db_);
+    else if (result != "ok") {
+        error = "integrity check failed: " + result;
+        checkFailed_ = true;
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE && result == "ok";
+}
+
+sqlite3_stmt* PrefsDatabase::Prepared(Stmt s) {
+    if (!db_) return nullptr;
+    if (!stmts_[s] &&
+        sqlite3_prepare_v3(db_, kStatements[s], -1, SQLITE_PREPARE_PERSISTENT, &stmts_[s], nullptr) != SQLITE_OK)
+        Fail("prepare");
+    return stmts_[s];
+}
+
+void PrefsDatabase::Fail(const char* what) {
+    lastError_ = std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : "no database");
+}
+
+bool PrefsDatabase::Run(sqlite3_stmt* st) {
+    if (sqlite3_step(st) == SQLITE_DONE) return true;
+    Fail("write");
+    return false;
+}
+
+bool PrefsDatabase::Get(const std::string& key, PlayerPrefs::Value& out) {
+    StmtScope scope{Prepared(kGet)};
+    if (!scope.st) return false;
+    BindText(scope.st, 1, key);
+    const int rc = sqlite3_step(scope.st);
+    if (rc == SQLITE_ROW) return ColumnValue(scope.st, 0, out);
+    if (rc != SQLITE_DONE) Fail("read");
+    return false;
+}
+
+bool PrefsDatabase::Set(const std::string& key, const PlayerPrefs::Value& value) {
+    StmtScope scope{Prepared(kSet)};
+    if (!scope.st) return false;
+    BindText(scope.st, 1, key);
+    sqlite3_bind_int(scope.st, 2, static_cast<int>(value.index()));
+    if (auto* i = std::get_if<int>(&value)) sqlite3_bind_int64(scope.st, 3, *i);
+    else if (auto* f = std::get_if<float>(&value)) sqlite3_bind_double(scope.st, 3, *f);
+    else BindText(scope.st, 3, std::get<std::string>(value));
+    return Run(scope.st);  // autocommit: one transaction per set
+}
+
+bool PrefsDatabase::Has(const std::string& key) {
+    StmtScope scope{Prepared(kHas)};
+    if (!scope.st) return false;
+    BindText(scope.st, 1, key);
+    return sqlite3_step(scope.st) == SQLITE_ROW;
+}
+
+bool PrefsDatabase::Delete(const std::string& key) {
+    StmtScope scope{Prepared(kDelete)};
+    if (!scope.st) return false;
+    BindText(scope.st, 1, key);
+    return Run(scope.st);
+}
+
+bool PrefsDatabase::DeleteAll() {
+    StmtScope scope{Prepared(kDeleteAll)};
+    return scope.st && Run(scope.st);
+}
+
+std::map<std::string, PlayerPrefs::Value> PrefsDatabase::All() {
+    std::map<std::string, PlayerPrefs::Value> out;
+    StmtScope scope{Prepared(kAll)};
+    if (!scope.st) return out;
+    int rc;
+    PlayerPrefs::Value v;
+    while ((rc = sqlite3_step(scope.st)) == SQLITE_ROW)
+        if (ColumnValue(scope.st, 1, v)) out.emplace(ColumnText(scope.st, 0), v);
+    if (rc != SQLITE_DONE) Fail("read");
+    return out;
+}
+
+}  // namespace mv

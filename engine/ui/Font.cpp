@@ -1,0 +1,94 @@
+#include "engine/ui/Font.h"
+
+#include <fstream>
+#include <iterator>
+#include <stb_truetype.h>
+
+#include "engine/core/Debug.h"
+
+namespace mv {
+
+struct Font::Info {
+    stbtt_fontinfo font;
+};
+
+namespace {
+constexpr int kAtlasSize = 1024;
+}
+
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Debug::LogError("Font not found: " + path);
+        return nullptr;
+    }
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::shared_ptr<Font> f(new Font());
+    if (!f->Init(std::move(data), path)) {
+        Debug::LogError("Font unreadable: " + path);
+        return nullptr;
+    }
+    return f;
+}
+
+std::shared_ptr<Font> Font::Default() {
+    static std::shared_ptr<Font> font = Load(std::string(MOONVALE_SOURCE_DIR) + "/assets/fonts/Roboto-Regular.ttf");
+    return font;
+}
+
+bool Font::Init(std::vector<unsigned char> data, const std::string& name) {
+    data_ = std::move(data);
+    info_ = std::make_unique<Info>();
+    if (data_.empty() || !stbtt_InitFont(&info_->font, data_.data(), stbtt_GetFontOffsetForIndex(data_.data(), 0)))
+        return false;
+    scale_ = stbtt_ScaleForPixelHeight(&info_->font, kBaseSize);
+    int asc, desc, gap;
+    stbtt_GetFontVMetrics(&info_->font, &asc, &desc, &gap);
+    ascent_ = asc * scale_;
+    lineHeight_ = (asc - desc + gap) * scale_;
+    atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, name + " glyphs");
+    // White with coverage in alpha, so tinting by vertex colour works.
+    for (size_t i = 3; i < atlas_->pixels().size(); i += 4) atlas_->pixels()[i] = 0;
+    packer_ = std::make_unique<ShelfPacker>(glm::ivec2(kAtlasSize), 2);
+    return true;
+}
+
+const Glyph& Font::GetGlyph(uint32_t cp) {
+    auto it = glyphs_.find(cp);
+    if (it != glyphs_.end()) return it->second;
+    return glyphs_.emplace(cp, Rasterise(cp)).first->second;
+}
+
+Glyph Font::Rasterise(uint32_t cp) {
+    Glyph g;
+    int adv, lsb, x0, y0, x1, y1;
+    stbtt_GetCodepointHMetrics(&info_->font, static_cast<int>(cp), &adv, &lsb);
+    g.advance = adv * scale_;
+    stbtt_GetCodepointBitmapBox(&info_->font, static_cast<int>(cp), scale_, scale_, &x0, &y0, &x1, &y1);
+    int w = x1 - x0, h = y1 - y0;
+    glm::ivec2 at;
+    if (w <= 0 || h <= 0) return g;
+    if (!packer_->Pack(w, h, at)) {
+        Debug::LogWarning("Font atlas full; glyph " + std::to_string(cp) + " not drawn");
+        return g;
+    }
+    std::vector<unsigned char> bitmap(static_cast<size_t>(w) * h);
+    stbtt_MakeCodepointBitmap(&info_->font, bitmap.data(), w, h, w, scale_, scale_, static_cast<int>(cp));
+    auto& px = atlas_->pixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[(static_cast<size_t>(at.y + y) * kAtlasSize + at.x + x) * 4 + 3] = bitmap[static_cast<size_t>(y) * w + x];
+    atlas_->MarkDirty();
+    g.atlasRect = {at.x, at.y, w, h};
+    g.offset = {static_cast<float>(x0), static_cast<float>(y0)};
+    g.empty = false;
+    return g;
+}
+
+float Font::Kerning(uint32_t a, uint32_t b) const {
+    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a), static_cast<int>(b)) * scale_;
+}
+
+}  // namespace mv

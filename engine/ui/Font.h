@@ -1,0 +1,52 @@
+#pragma once
+// A TrueType font rasterised on demand (stb_truetype) into one glyph atlas at a
+// single base pixel size; texts of other sizes scale the quads.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/ShelfPacker.h"
+
+namespace mv {
+
+struct Glyph {
+    glm::vec4 atlasRect{0.f};  // x, y, w, h in atlas pixels
+    glm::vec2 offset{0.f};     // from the pen on the baseline to the top left, base pixels, y down
+    float advance = 0.f;       // base pixels
+    bool empty = true;         // spaces have no bitmap
+};
+
+class Font {
+public:
+    static constexpr float kBaseSize = 48.f;
+
+    // Loads a .ttf file; null (logged) when it is missing or unreadable.
+    static std::shared_ptr<Font> Load(const std::string& path);
+    // The bundled font (assets/fonts/Roboto-Regular.ttf), loaded once.
+    static std::shared_ptr<Font> Default();
+    ~Font();
+
+    // The glyph of a code point (the font's missing-glyph box if it has none).
+    const Glyph& GetGlyph(uint32_t codepoint);
+    float Kerning(uint32_t a, uint32_t b) const;  // base pixels
+    float ascent() const { return ascent_; }      // base pixels above the baseline
+    float lineHeight() const { return lineHeight_; }
+    const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+
+private:
+    Font() = default;
+    bool Init(std::vector<unsigned char> data, const std::string& name);
+    Glyph Rasterise(uint32_t codepoint);
+
+    std::vector<unsigned char> data_;
+    struct Info;
+    std::unique_ptr<Info> info_;
+    float scale_ = 1.f, ascent_ = 0.f, lineHeight_ = 0.f;
+    std::shared_ptr<Texture> atlas_;
+    std::unique_ptr<ShelfPacker> packer_;
+    std::unordered_map<uint32_t, Glyph> glyphs_;
+};
+
+}  // namespace mv

@@ -1,0 +1,37 @@
+#pragma once
+// A sprite (or a plain colour when it has none) drawn over the element's
+// rectangle, whole or filled (horizontal, vertical, radial 360).
+#include <memory>
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+namespace mv {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    // Fill origins: Horizontal Left = 0, Right = 1; Vertical Bottom = 0, Top = 1;
+    // Radial360 Bottom = 0, Right = 1, Top = 2, Left = 3.
+    std::shared_ptr<Sprite> sprite;
+    bool preserveAspect = false;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    float fillAmount = 1.f;  // 0..1
+
+    // Sizes the element to the sprite's pixel size (one canvas unit per pixel).
+    void SetNativeSize();
+
+    void Populate(UiMesh& mesh, const glm::vec4& rect) override;
+    std::shared_ptr<Texture> mainTexture() const override { return sprite ? sprite->texture : nullptr; }
+
+private:
+    glm::vec4 DrawRect(const glm::vec4& rect) const;
+    void PopulateLinear(UiMesh& mesh, const glm::vec4& r, const glm::vec4& uv, float amount) const;
+    void PopulateRadial(UiMesh& mesh, const glm::vec4& r, const glm::vec4& uv, float amount) const;
+};
+
+}  // namespace mv

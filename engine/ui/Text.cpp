@@ -1,0 +1,48 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+
+namespace mv {
+namespace {
+// Outline copies: the eight neighbours at the outline width.
+constexpr glm::vec2 kOutlineDirs[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+void EmitGlyphs(UiMesh& mesh, const TextLayoutResult& layout, const glm::vec4& box, glm::vec2 offset,
+                const glm::vec4& color, float atlasSize) {
+    float top = box.y + box.w;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        glm::vec4 q{box.x + g.rect.x + offset.x, top - g.rect.y - g.rect.w + offset.y, g.rect.z, g.rect.w};
+        glm::vec4 uv{g.atlas.x / atlasSize, g.atlas.y / atlasSize, (g.atlas.x + g.atlas.z) / atlasSize,
+                     (g.atlas.y + g.atlas.w) / atlasSize};
+        mesh.Quad(q, uv, color);
+    }
+}
+}  // namespace
+
+Text::Text() { raycastTarget = false; }
+
+std::shared_ptr<Texture> Text::mainTexture() const {
+    auto f = font ? font : Font::Default();
+    return f ? f->atlas() : nullptr;
+}
+
+TextLayoutResult Text::Layout() {
+    auto f = font ? font : Font::Default();
+    if (!f) return {};
+    return TextLayout::Build(*f, text_, RectTransform::Of(gameObject())->size(), settings);
+}
+
+void Text::Populate(UiMesh& mesh, const glm::vec4& rect) {
+    auto f = font ? font : Font::Default();
+    if (!f || text_.empty()) return;
+    TextLayoutResult layout = TextLayout::Build(*f, text_, {rect.z, rect.w}, settings);
+    auto atlasSize = static_cast<float>(f->atlas()->width());
+    if (outline) {
+        glm::vec4 oc = outlineColor * glm::vec4(1, 1, 1, drawColor().a);
+        for (glm::vec2 d : kOutlineDirs) EmitGlyphs(mesh, layout, rect, d * outlineWidth, oc, atlasSize);
+    }
+    EmitGlyphs(mesh, layout, rect, {0.f, 0.f}, drawColor(), atlasSize);
+}
+
+}  // namespace mv

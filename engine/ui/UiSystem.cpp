@@ -1,0 +1,182 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+
+namespace mv {
+namespace {
+glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+UiClip AddMask(UiClip clip, const Mask& mask, glm::vec4 b) {
+    if (mask.shape == Mask::Shape::Circle) {
+        // The innermost circle wins; nested circles are rare enough.
+        clip.circle = true;
+        clip.circleArea = {b.x + b.z * 0.5f, b.y + b.w * 0.5f, std::min(b.z, b.w) * 0.5f};
+    } else {
+        clip.rectArea = clip.rect ? Intersect(clip.rectArea, b) : b;
+        clip.rect = true;
+    }
+    return clip;
+}
+Graphic* EnabledGraphic(GameObject* go) {
+    for (auto* g : go->GetComponents<Graphic>())
+        if (g->enabled()) return g;
+    return nullptr;
+}
+}  // namespace
+
+void UiSystem::AddCanvas(Canvas* c) {
+    RemoveCanvas(c);
+    canvases_.push_back({c, nextSequence_++});
+}
+
+void UiSystem::RemoveCanvas(Canvas* c) {
+    std::erase_if(canvases_, [c](const Entry& e) { return !e.canvas || e.canvas.get() == c; });
+}
+
+std::vector<Canvas*> UiSystem::Canvases() {
+    std::erase_if(canvases_, [](const Entry& e) { return !e.canvas; });
+    std::vector<Entry> sorted = canvases_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) {
+        return a.canvas->sortOrder < b.canvas->sortOrder;
+    });
+    std::vector<Canvas*> out;
+    for (auto& e : sorted) {
+        Canvas* c = e.canvas.get();
+        c->renderOrder_ = -1;
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        c->renderOrder_ = static_cast<int>(out.size());
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<UiNode> UiSystem::Collect() {
+    std::vector<UiNode> out;
+    for (Canvas* c : Canvases()) {
+        UiPlacement root = c->RootPlacement();
+        c->GetComponent<RectTransform>()->sizeDelta = root.canvasSize;
+        Visit(c->gameObject(), root, UiNode{}, out);
+    }
+    return out;
+}
+
+void UiSystem::Visit(GameObject* go, const UiPlacement& parent, UiNode state, std::vector<UiNode>& out) {
+    if (!go->activeInHierarchy()) return;
+    RectTransform* rt = go->GetComponent<RectTransform>();
+    if (!rt) return;  // non-UI objects under a canvas are not laid out
+    Canvas* canvas = go->GetComponent<Canvas>();
+    state.go = go;
+    state.rt = rt;
+    state.placement = canvas && canvas->isRootCanvas() ? parent : rt->PlaceIn(parent);
+    state.bounds = RectTransform::Bounds(state.placement);
+    state.graphic = EnabledGraphic(go);
+    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+        state.alpha *= g->alpha;
+        state.interactable = state.interactable && g->interactable;
+        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    }
+    Mask* mask = go->GetComponent<Mask>();
+    if (mask && !mask->enabled()) mask = nullptr;
+    state.drawn = !mask || mask->showMaskGraphic;
+    out.push_back(state);
+    UiNode childState = state;
+    if (mask) childState.clip = AddMask(state.clip, *mask, state.bounds);
+    // Children may be reordered by callbacks later; copy the list first.
+    std::vector<Transform*> children = go->transform().children();
+    for (Transform* child : children) Visit(child->gameObject(), state.placement, childState, out);
+}
+
+bool UiSystem::InsideClip(const UiClip& clip, glm::vec2 p) {
+    if (clip.rect) {
+        const glm::vec4& r = clip.rectArea;
+        if (p.x < r.x || p.y < r.y || p.x > r.x + r.z || p.y > r.y + r.w) return false;
+    }
+    if (clip.circle) {
+        glm::vec2 d = p - glm::vec2(clip.circleArea);
+        if (glm::dot(d, d) > clip.circleArea.z * clip.circleArea.z) return false;
+    }
+    return true;
+}
+
+bool UiSystem::Contains(const UiNode& n, glm::vec2 point) {
+    if (!InsideClip(n.clip, point)) return false;
+    glm::vec2 up(point.x, n.placement.canvasSize.y - point.y);
+    glm::mat3 inv = glm::inverse(n.placement.toCanvas);
+    glm::vec2 local(inv * glm::vec3(up, 1.f));
+    const glm::vec4& r = n.placement.localRect;
+    return local.x >= r.x && local.y >= r.y && local.x <= r.x + r.z && local.y <= r.y + r.w;
+}
+
+const UiNode* UiSystem::Raycast(const std::vector<UiNode>& nodes, glm::vec2 point) {
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const UiNode& n = *it;
+        if (!n.graphic || !n.graphic->raycastTarget || !n.blocksRaycasts) continue;
+        if (Contains(n, point)) return &n;
+    }
+    return nullptr;
+}
+
+GameObject* UiSystem::RaycastObject(glm::vec2 point) {
+    auto nodes = Collect();
+    const UiNode* hit = Raycast(nodes, point);
+    return hit ? hit->go : nullptr;
+}
+
+void UiSystem::OnLateFrame() { BuildDrawList(); }
+
+const UiDrawList& UiSystem::BuildDrawList() {
+    drawList_.Clear();
+    CanvasScaling s = CanvasScaler::Current();
+    drawList_.canvasSize = s.canvasSize;
+    drawList_.canvasScale = s.scale;
+    drawList_.canvasOffset = s.offset;
+    for (const UiNode& n : Collect())
+        if (n.graphic && n.drawn && n.alpha > 0.f) Append(n);
+    return drawList_;
+}
+
+void UiSystem::Append(const UiNode& n) {
+    scratch_.Clear();
+    n.graphic->Populate(scratch_, n.placement.localRect);
+    if (scratch_.indices.empty()) return;
+    auto base = static_cast<uint32_t>(drawList_.vertices.size());
+    for (UiVertex v : scratch_.vertices) {
+        glm::vec2 c(n.placement.toCanvas * glm::vec3(v.position, 1.f));
+        v.position = RectTransform::ToTopLeft(c, n.placement.canvasSize);
+        v.color.a *= n.alpha;
+        drawList_.vertices.push_back(v);
+    }
+    auto first = static_cast<uint32_t>(drawList_.indices.size());
+    for (uint32_t i : scratch_.indices) drawList_.indices.push_back(base + i);
+    auto count = static_cast<uint32_t>(scratch_.indices.size());
+    std::shared_ptr<Texture> tex = n.graphic->mainTexture();
+    bool coverage = n.graphic->alphaIsCoverage();
+    auto& cmds = drawList_.commands;
+    if (!cmds.empty()) {
+        UiDrawCommand& last = cmds.back();
+        if (last.kind == UiDrawCommand::Triangles && last.texture == tex && last.alphaIsCoverage == coverage &&
+            last.clip == n.clip && last.firstIndex + last.indexCount == first) {
+            last.indexCount += count;
+            return;
+        }
+    }
+    UiDrawCommand cmd;
+    cmd.texture = tex;
+    cmd.alphaIsCoverage = coverage;
+    cmd.firstIndex = first;
+    cmd.indexCount = count;
+    cmd.clip = n.clip;
+    cmds.push_back(cmd);
+}
+
+}  // namespace mv

@@ -1,0 +1,73 @@
+#pragma once
+// The UI module: keeps the canvases, lays out their trees, answers raycasts
+// and builds the frame's UiDrawList (in OnLateFrame, after LateUpdate, so the
+// renderer's OnRender sees this frame's UI).
+//
+// Renderer hook: no engine/render/Renderer.h exists yet. The renderer reads
+// Engine::Get().FindModule<UiSystem>()->drawList() in its OnRender and draws
+// the commands in order over the 3D view.
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiMesh.h"
+
+namespace mv {
+
+class Canvas;
+class Graphic;
+class GameObject;
+
+// One laid-out element of the current UI, in draw order.
+struct UiNode {
+    GameObject* go = nullptr;
+    RectTransform* rt = nullptr;
+    Graphic* graphic = nullptr;  // an enabled graphic on the element, if any
+    UiPlacement placement;
+    glm::vec4 bounds{0.f};  // top-left canvas units
+    float alpha = 1.f;      // canvas groups multiplied down
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool drawn = true;  // false for a mask whose graphic is hidden
+    UiClip clip;        // from the masks above (top-left canvas units)
+};
+
+class UiSystem : public EngineModule {
+public:
+    int order() const override { return 100; }
+    void OnLateFrame() override;
+
+    void AddCanvas(Canvas* c);
+    void RemoveCanvas(Canvas* c);
+    // Root canvases in draw order.
+    std::vector<Canvas*> Canvases();
+
+    // Lays out every active element of every root canvas, in draw order.
+    std::vector<UiNode> Collect();
+    // The topmost raycast target under a point (top-left canvas units), or null.
+    static const UiNode* Raycast(const std::vector<UiNode>& nodes, glm::vec2 point);
+    GameObject* RaycastObject(glm::vec2 point);
+    static bool Contains(const UiNode& n, glm::vec2 point);
+    static bool InsideClip(const UiClip& clip, glm::vec2 point);
+
+    // Rebuilds the draw list now (OnLateFrame does it each frame).
+    const UiDrawList& BuildDrawList();
+    const UiDrawList& drawList() const { return drawList_; }
+
+private:
+    void Visit(GameObject* go, const UiPlacement& parent, UiNode state, std::vector<UiNode>& out);
+    void Append(const UiNode& node);
+
+    struct Entry {
+        Ref<Canvas> canvas;
+        long sequence;
+    };
+    std::vector<Entry> canvases_;
+    long nextSequence_ = 0;
+    UiDrawList drawList_;
+    UiMesh scratch_;
+};
+
+}  // namespace mv
