@@ -1,18 +1,21 @@
 #include "content/Boot.h"
 
-#include "content/demo/DemoScene.h"
-#include "engine/core/SceneManager.h"
+#include "content/GameDump.h"
+#include "content/scenes/Scenes.h"
 #include "engine/ui/UiAutomation.h"
+#include "game/standin/StandInButton.h"
 
 namespace moonvale {
 
 void RegisterContent() {
     mv::UiAutomation::Register();
-    // Until the game's scenes exist: an empty start scene and the demo as the main scene.
-    mv::SceneManager::RegisterScene(0, "Start", [](mv::Scene&) {});
-    mv::SceneManager::RegisterScene(kDemoSceneIndex, "Demo", BuildDemoScene);
+    // After the UI toolkit's commands: the placeholder scenes' controls are stand-in
+    // buttons until the screens are built with the toolkit.
+    RegisterStandInTap();
+    RegisterScenes();
+    RegisterGameDump();
 }
 
-int FirstScene() { return kDemoSceneIndex; }
+int FirstScene() { return 0; }
 
 }  // namespace moonvale

@@ -1,0 +1,76 @@
+// The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
+#include "content/scenes/Scenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/core/CameraController.h"
+#include "game/core/CameraManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefabStorage.h"
+#include "game/progress/GameLevelManager.h"
+#include "game/progress/GamePlayManager.h"
+#include "game/progress/LevelCatalogueFile.h"
+#include "game/progress/PlayerDataManager.h"
+#include "game/progress/PlayerManager.h"
+#include "game/standin/UiController.h"
+#include "game/standin/UiMainLobby.h"
+
+namespace moonvale {
+namespace {
+
+mv::GameObject* Child(mv::GameObject* parent, const char* name) {
+    mv::GameObject* go = mv::GameObject::Create(name);
+    go->transform().SetParent(&parent->transform(), false);
+    return go;
+}
+
+CameraController* BuildCameraRig() {
+    mv::GameObject* rig = mv::GameObject::Create("CameraRig");
+    rig->transform().SetPosition({0.f, 6.f, -10.f});
+    mv::GameObject* camObj = Child(rig, "Main Camera");
+    camObj->SetTag("MainCamera");
+    auto* controller = rig->AddComponent<CameraController>();
+    controller->camera = camObj->AddComponent<mv::Camera>();
+    auto* manager = rig->AddComponent<CameraManager>();
+    manager->CameraAround = Child(rig, "CameraAround");
+    manager->CameraRun = Child(rig, "CameraRun");
+    manager->CameraAround->SetActive(false);
+    manager->CameraRun->SetActive(false);
+    return controller;
+}
+
+}  // namespace
+
+void BuildMainScene(mv::Scene&) {
+    // The store first: the controller reads the progression record when created,
+    // and the profile manager needs the controller's default level.
+    mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    mv::GameObject* catalogue = mv::GameObject::Create("GameLevelManager");
+    auto* levels = catalogue->AddComponent<GameLevelManager>();
+    // Read now (not at its creation) so the controller gets its default level here.
+    levels->dataLevel = LevelCatalogueFile::LoadLevels();
+    levels->scenes = LevelCatalogueFile::LoadScenes();
+    levels->BuildIndex();
+    mv::GameObject* gmObj = mv::GameObject::Create("GameManager");
+    auto* gm = gmObj->AddComponent<GameManager>();
+    gm->levelConstraint->startIndexes = {3};
+    gm->ActionSceneIndex = 2;
+    gm->mainCamera = BuildCameraRig();
+    gm->mainCamera1 = gm->mainCamera->camera.get();
+    gm->Light = mv::GameObject::Create("Directional Light");
+    gm->Model = mv::GameObject::Create("Model");
+    gm->ModelWin = mv::GameObject::Create("ModelWin");
+    gm->ModelLose = mv::GameObject::Create("ModelLose");
+    gm->ModelWin->SetActive(false);
+    gm->ModelLose->SetActive(false);
+    Level* first = nullptr;
+    if (levels->TryGetLevelData(1, first)) gm->LevelDefault = first;
+    mv::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
+    mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
+    storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
+    mv::GameObject* canvas = mv::GameObject::Create("Canvas");
+    gm->uiController = Child(canvas, "UiController")->AddComponent<UiController>();
+    Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
+}
+
+}  // namespace moonvale

@@ -1,0 +1,15 @@
+#pragma once
+// Builders of the game's scenes, by build index.
+namespace mv {
+class Scene;
+}
+
+namespace moonvale {
+
+void BuildStartScene(mv::Scene& scene);       // 0
+void BuildMainScene(mv::Scene& scene);        // 1
+void BuildRoleActionScene(mv::Scene& scene);  // 2
+void BuildLevelScene(mv::Scene& scene);       // 3 and 4
+void RegisterScenes();
+
+}  // namespace moonvale

@@ -1,0 +1,48 @@
+#include "game/core/EndgameAction.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/core/PrefabStorage.h"
+#include "game/progress/IGameLevelManager.h"
+#include "game/progress/IGameplayManager.h"
+#include "game/progress/IPlayerProgressManager.h"
+#include "game/standin/SoundManager.h"
+#include "game/standin/UiController.h"
+
+namespace moonvale {
+
+void EndgameAction::OnEnter() {
+    MevaltFSMAction::OnEnter();
+    ProcessWinLose();
+    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(GetGameManager()->CurrentResult());
+}
+
+void EndgameAction::ProcessWinLose() {
+    GameManager* gm = GetGameManager();
+    int level = gm->CurrentLevel();
+    mv::Debug::Log("CurrentLevel_" + std::to_string(level));
+    LevelResult result = gm->CurrentResult();
+    auto* progress = IPlayerProgressManager::Instance;
+    if (result == LevelResult::Lose && progress) {
+        if (gm->UiController()) gm->UiController()->OpenUiLose();
+        progress->CurrentProfile().LoseGame(level);
+        progress->Save();
+    } else if (result == LevelResult::Win && progress) {
+        if (gm->UiController()) gm->UiController()->OpenUiWin();
+        Level* next = nullptr;
+        if (IGameLevelManager::Instance && IGameLevelManager::Instance->TryGetNextLevel(level, next))
+            progress->CurrentProfile().UnlockLevel(next->ID);
+        progress->CurrentProfile().CompleteLevel(level);
+        progress->Save();
+    }
+    if (IGameplayManager::Main) IGameplayManager::Main->CloseSession();
+}
+
+void EndgameAction::OnExit() {
+    MevaltFSMAction::OnExit();
+    if (PrefabStorage* storage = PrefabStorage::Instance(); storage && storage->fxWinPrefab)
+        storage->fxWinPrefab->SetActive(false);
+}
+
+}  // namespace moonvale

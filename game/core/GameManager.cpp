@@ -1,0 +1,245 @@
+#include "game/core/GameManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameFSM.h"
+#include "game/progress/IGameLevelManager.h"
+#include "game/progress/LevelManager.h"
+#include "game/progress/MevaltDataLevel.h"
+#include "game/progress/PlayerDataManager.h"
+#include "game/progress/Profile.h"
+#include "game/standin/ActionManager.h"
+#include "game/standin/LobbyManager.h"
+#include "game/standin/SoundManager.h"
+#include "game/standin/UITutorial.h"
+#include "game/standin/UiController.h"
+#include "game/standin/UiMainLobby.h"
+
+namespace moonvale {
+
+GameManager* GameManager::Instance = nullptr;
+
+namespace {
+SoundManager* Sound() { return SoundManager::Instance(); }
+IGameLevelManager* Catalogue() { return IGameLevelManager::Instance; }
+UITutorial* Tutorial(UiController* ui) { return ui ? ui->uiTutorial.get() : nullptr; }
+}  // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Awake() {
+    Instance = this;
+    gameStateController_ = std::make_unique<GameFSM>(this);
+    profile_ = std::make_unique<moonvale::Profile>();
+    // The tween manager sizes itself; the shipped game prints no log.
+    mv::Debug::SetLogEnabled(false);
+    if (auto* store = moonvale::PlayerDataManager::Instance) {
+        dataLevel_ = store->GetDataLevel(*levelConstraint);
+        dataLevel_->SetLevelConstraint(levelConstraint);
+    }
+}
+
+void GameManager::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Start() {
+    mv::Application::SetTargetFrameRate(60);
+    if (IGameplayManager::Main) cachedSession_ = IGameplayManager::Main->Current();
+    if (uiController) uiController->Init();
+    SetShown(Model, false);
+    if (uiController) uiController->OpenLoading(false);
+    if (mainCamera) mainCamera->CamType = CameraType::Start;
+    PickCosmetics();
+}
+
+void GameManager::PickCosmetics() {
+    Circle = PickCosmetic(TypeEquipment::Circle, countCircle, DefaultCircle);
+    Skin = PickCosmetic(TypeEquipment::Skin, countSkin, DefaultSkin);
+    Eye = PickCosmetic(TypeEquipment::Eye, countEye, DefaultEye);
+    Mouth = PickCosmetic(TypeEquipment::Mouth, countMouth, DefaultMouth);
+}
+
+std::string GameManager::PickCosmetic(TypeEquipment kind, int& count, const std::string& fallback) {
+    auto* store = moonvale::PlayerDataManager::Instance;
+    count = 0;
+    for (int id : dataShop.ListFor(kind))
+        if (store->GetUnlockSkin(kind, id)) ++count;
+    if (count > 1) {
+        int id = store->GetIdEquipSkin(kind);
+        return kind == TypeEquipment::Skin ? DataTextureSkin.GetSkin(id) : DataTextureSkin.GetIcon(kind, id);
+    }
+    store->SetUnlockSkin(kind, 0);
+    return fallback;
+}
+
+void GameManager::Update() {
+    if (!isLevelLoading_) gameStateController_->Update();
+    UiMainLobby::CoolDownGift();
+}
+
+void GameManager::FixedUpdate() {
+    if (!isLevelLoading_) gameStateController_->FixedUpdate();
+}
+
+void GameManager::LateUpdate() {
+    if (!isLevelLoading_) gameStateController_->LateUpdate();
+}
+
+int GameManager::CurrentLevel() const { return Catalogue() ? Catalogue()->currentLevel() : 0; }
+
+const ILevelInfo* GameManager::DataLevel() const { return dataLevel_; }
+
+moonvale::PlayerDataManager* GameManager::PlayerDataManager() const { return moonvale::PlayerDataManager::Instance; }
+
+void GameManager::SetLevelManager(moonvale::LevelManager* lm) {
+    currentLevelManager = lm;
+    levelOutcome_ = lm ? lm->Outcome() : nullptr;
+}
+
+LevelResult GameManager::CurrentResult() const {
+    return levelOutcome_ ? levelOutcome_->result : LevelResult::NotDecided;
+}
+
+void GameManager::SetShown(const mv::Ref<mv::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+void GameManager::RandomSkybox() {
+    if (!SkyboxDay.empty()) skybox = SkyboxDay[mv::Random::Range(0, static_cast<int>(SkyboxDay.size()))];
+}
+
+void GameManager::LoadActiveScene() {
+    if (Sound()) Sound()->StopSound(GameSound::Lobby);
+    mv::SceneManager::LoadSceneAsync(ActionSceneIndex, mv::LoadSceneMode::Additive);
+    SetShown(Light, false);
+    SetShown(Model, false);
+    SetShown(ModelWin, false);
+    SetShown(ModelLose, false);
+    UiMainLobby::ShowLevel(true);
+}
+
+void GameManager::LoadLevel() {
+    if (uiController) uiController->OpenLoading(true);
+    UiMainLobby::ShowLevel(true);
+    UiMainLobby::ShowLevelTitle(true);
+    SetShown(Light, false);
+    RandomSkybox();
+    if (Sound()) Sound()->PlayFxSound(GameSound::Lobby);
+    SceneInGame map;
+    int buildIndex = -1;
+    if (Catalogue() && Catalogue()->TryGetMapInfoFromLevel(CurrentLevel(), map)) buildIndex = map.buildIndex;
+    else if (dataLevel_) buildIndex = dataLevel_->GetBuildIndex();
+    int ownIndex = gameObject()->scene() ? gameObject()->scene()->buildIndex() : 1;
+    if (buildIndex > ownIndex && buildIndex < mv::SceneManager::sceneCountInBuildSettings()) {
+        isLevelLoading_ = true;
+        mv::SceneManager::LoadSceneAsync(buildIndex, mv::LoadSceneMode::Additive);
+        return;
+    }
+    mv::Debug::LogError("No valid scene is found! \nFailed build index: " + std::to_string(buildIndex));
+    gameStateController_->ChangeState(GameState::LOBBY);
+}
+
+void GameManager::RegisterLevelManager(moonvale::LevelManager* levelManager) {
+    if (uiController) uiController->OpenLoading(false);
+    SetLevelManager(levelManager);
+    gameStateController_->ChangeState(GameState::LOBBY);
+    isLevelLoading_ = false;
+}
+
+VerdictPhase GameManager::ChooseVerdictPhase(int level) {
+    if (level == 1) return VerdictPhase::XRay;
+    if (level == 2) return VerdictPhase::RoundAsk;
+    return mv::Random::Range(0, 3) == 1 ? VerdictPhase::XRay : VerdictPhase::RoundAsk;
+}
+
+void GameManager::LoadScene() {
+    if (Sound()) Sound()->PlayFxSound(GameSound::RoundAskBGM);
+    if (mainCamera) mainCamera->CamType = CameraType::Lobby;
+    UiMainLobby::ShowLevelTitle(false);
+    UiMainLobby::ShowLevel(true);
+    RandomSkybox();
+    SetShown(Light, true);
+    SetShown(Model, true);
+    modelSkinId = LobbyManager::accusation.ID;
+    SceneInGame map;
+    if (Catalogue() && Catalogue()->TryGetMapInfoFromLevel(CurrentLevel(), map))
+        mv::SceneManager::UnloadSceneAsync(map.buildIndex);
+    Level* level = nullptr;
+    if (!Catalogue() || !Catalogue()->TryGetLevelData(CurrentLevel(), level)) return;
+    bool xRay = ChooseVerdictPhase(CurrentLevel()) == VerdictPhase::XRay;
+    std::string role = RoleName(level->Role);
+    if (UITutorial* tut = Tutorial(uiController.get()))
+        tut->StartText((xRay ? "Move the glass to find items of the " : "Choose right answer to find out the ") + role);
+    if (Model) {
+        Model->transform().SetLocalPosition(xRay ? glm::vec3(17.5625f, -634.5842f, 0.f) : glm::vec3(7.5f, -650.f, 0.f));
+        Model->transform().SetLocalScale(glm::vec3(xRay ? 210.f : 200.f));
+    }
+    if (!uiController) return;
+    if (xRay) uiController->OpenX_Ray();
+    else uiController->OpenRoundAsk();
+}
+
+void GameManager::DelayedEndgame(LevelResult result, float delayTime) { StartCoroutine(EndAfter(result, delayTime)); }
+
+mv::Routine GameManager::EndAfter(LevelResult result, float delayTime) {
+    // With no delay the level still ends on the next frame, not in this one.
+    if (delayTime > 0.f) co_await mv::Wait(delayTime);
+    else co_await mv::NextFrame();
+    EndLevel(result);
+}
+
+void GameManager::EndLevel(LevelResult result) {
+    SetShown(Model, false);
+    if (UITutorial* tut = Tutorial(uiController.get())) tut->EndText();
+    if (Sound()) Sound()->StopSound(GameSound::RoundAskBGM);
+    RandomSkybox();
+    SetShown(ModelWin, false);
+    SetShown(ModelLose, false);
+    UiMainLobby::ShowLevel(false);
+    UiMainLobby::ShowAniHide();
+    gameStateController_->ChangeState(GameState::END_GAME);
+    SetShown(result == LevelResult::Win ? ModelWin : ModelLose, true);
+}
+
+void GameManager::IncreaseLevel() {
+    SetShown(Model, false);
+    SetShown(ModelWin, false);
+    SetShown(ModelLose, false);
+    UiMainLobby::ActiveMainLobby();
+}
+
+void GameManager::Revive() {
+    if (uiController) uiController->OpenLoading(false);
+    SetShown(ModelWin, false);
+    SetShown(ModelLose, false);
+    if (currentLevelManager) currentLevelManager->ResetLevelState();
+    else if (levelOutcome_) levelOutcome_->result = LevelResult::NotDecided;  // its scene is already gone
+    if (IGameplayManager::Main) IGameplayManager::Main->OpenSession(cachedSession_);
+}
+
+void GameManager::Pause() {
+    mv::Time::SetTimeScale(0.f);
+    GamePaused.Invoke();
+    if (ActionManager::manager) ActionManager::manager->countdown = false;
+}
+
+void GameManager::Resume() {
+    mv::Time::SetTimeScale(1.f);
+    GameResumed.Invoke();
+    if (ActionManager::manager) ActionManager::manager->countdown = true;
+}
+
+void GameManager::ReturnMap() {
+    if (mainCamera1) mainCamera1->SetEnabled(true);
+}
+
+void GameManager::StartLevel() { gameStateController_->ChangeState(GameState::IN_GAME); }
+
+}  // namespace moonvale

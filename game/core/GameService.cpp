@@ -1,0 +1,54 @@
+#include "game/core/GameService.h"
+
+#include <ctime>
+
+#include "engine/core/Debug.h"
+#include "game/standin/ServiceCalls.h"
+
+namespace moonvale {
+
+void GameService::Start() {
+    // Placed in the start scene: asking for the instance keeps it across loads.
+    Instance();
+    try {
+        AnalyticsPlatform::CheckAndFixDependencies([this](AnalyticsPlatform::DependencyStatus status) {
+            if (status == AnalyticsPlatform::DependencyStatus::Available) {
+                firebaseReady = VerifyFirebase::Done;
+            } else {
+                firebaseReady = VerifyFirebase::Error;
+                mv::Debug::LogError("firebase Ready  Error");
+            }
+        });
+    } catch (const std::exception& e) {
+        firebaseReady = VerifyFirebase::Error;
+        mv::Debug::LogError(std::string("firebase Ready Error: ") + e.what());
+    }
+    StartCoroutine(WaitForPlatform());
+}
+
+mv::Routine GameService::WaitForPlatform() {
+    while (firebaseReady == VerifyFirebase::Verifying) co_await mv::NextFrame();
+    if (firebaseReady == VerifyFirebase::Done) InitializeServices();
+}
+
+void GameService::InitializeServices() {
+    try {
+        FirebaseInitialized = true;
+        ZephalRemoteConfig::RemoteConfigFirebaseInit();
+        ZephalRemoteConfig::FetchData();
+        AnalyticsPlatform::SetAnalyticsCollectionEnabled(true);
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        AnalyticsPlatform::SetUserProperty("day_of_year", std::to_string(local.tm_yday + 1));
+        AnalyticsPlatform::SetUserProperty("version", "20000");
+        AnalyticsPlatform::SetSessionTimeoutMinutes(30);
+        AnalyticsRevenueAds::Init();
+    } catch (const std::exception& e) {
+        mv::Debug::LogError(std::string("Init Firebase Error: ") + e.what());
+        FirebaseInitialized = false;
+        IsLoadRemoteConfigSucces = true;
+    }
+}
+
+}  // namespace moonvale

@@ -1,0 +1,16 @@
+#pragma once
+#include "game/progress/Level.h"
+
+namespace moonvale {
+
+class IGameLevelManager {
+public:
+    static IGameLevelManager* Instance;
+    virtual ~IGameLevelManager() = default;
+    virtual int currentLevel() const = 0;
+    virtual bool TryGetLevelData(int id, Level*& level) const = 0;
+    virtual bool TryGetMapInfoFromLevel(int key, SceneInGame& scene) const = 0;
+    virtual bool TryGetNextLevel(int id, Level*& level) = 0;
+};
+
+}  // namespace moonvale

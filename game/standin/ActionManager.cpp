@@ -1,0 +1,37 @@
+#include "game/standin/ActionManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameManager.h"
+#include "game/standin/SoundManager.h"
+#include "game/standin/StandInButton.h"
+
+namespace moonvale {
+
+ActionManager* ActionManager::manager = nullptr;
+
+void ActionManager::Awake() {
+    manager = this;
+    countdown = true;
+    mv::GameObject* win = mv::GameObject::Create("Win");
+    win->transform().SetParent(&transform(), false);
+    MakeStandInButton(&win->transform(), "WinClose", [this] { ClickClose(); });
+    mv::GameObject* lose = mv::GameObject::Create("Lose");
+    lose->transform().SetParent(&transform(), false);
+    MakeStandInButton(&lose->transform(), "LoseClose", [this] { ClickClose(); });
+    lose->SetActive(false);
+    GameManager::Instance->ResultAction = true;
+}
+
+void ActionManager::OnDestroy() {
+    if (manager == this) manager = nullptr;
+}
+
+void ActionManager::ClickClose() {
+    GameManager::Instance->LoadLevel();
+    // Always build index 2, whatever ActionSceneIndex says.
+    mv::SceneManager::UnloadSceneAsync(2);
+    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(GameSound::Button);
+}
+
+}  // namespace moonvale

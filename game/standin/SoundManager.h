@@ -1,0 +1,23 @@
+#pragma once
+// Stand-in sound manager: remembers what plays, plays nothing.
+#include <set>
+
+#include "game/core/GameState.h"
+#include "game/core/Singleton.h"
+#include "game/standin/GameSound.h"
+
+namespace moonvale {
+
+class SoundManager : public Singleton<SoundManager> {
+public:
+    static SingletonAttribute Marker() { return {"SoundManager", true}; }
+    void PlayFxSound(GameSound sound) { playing.insert(sound); }
+    void PlayFxSound(LevelResult result) {
+        if (result == LevelResult::Win) PlayFxSound(GameSound::Win);
+        else if (result == LevelResult::Lose) PlayFxSound(GameSound::Lose);
+    }
+    void StopSound(GameSound sound) { playing.erase(sound); }
+    std::set<GameSound> playing;
+};
+
+}  // namespace moonvale

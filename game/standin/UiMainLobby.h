@@ -1,0 +1,27 @@
+#pragma once
+// Stand-in lobby screen: the Play button (btnHide) and the calls the game
+// controller makes on the lobby.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace moonvale {
+
+class UiMainLobby : public mv::Component {
+public:
+    static mv::Ref<UiMainLobby> instance;
+    static int coolDownGiftCalls;  // counted: the controller calls it every frame
+
+    mv::Ref<mv::GameObject> btnHide;
+    bool levelShown = false, levelTitleShown = false;
+
+    void Awake() override;
+    void OnClickBtnPlay();
+
+    static void CoolDownGift() { ++coolDownGiftCalls; }
+    static void ShowLevel(bool show);
+    static void ShowLevelTitle(bool show);
+    static void ShowAniHide();
+    static void ActiveMainLobby();
+};
+
+}  // namespace moonvale

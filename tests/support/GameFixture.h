@@ -1,0 +1,42 @@
+#pragma once
+// A fresh engine and an empty preference store in a temporary folder per test;
+// MainScene() loads the real main scene with the game's scenes registered.
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "content/scenes/Scenes.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/standin/LobbyManager.h"
+#include "game/standin/UiMainLobby.h"
+#include "tests/support/EngineFixture.h"
+
+namespace mvtest {
+
+class GameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dataDir = std::filesystem::temp_directory_path() / ("moonvale-test-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dataDir);
+        ASSERT_TRUE(mv::PlayerPrefs::Open(dataDir.string()));
+        mv::PlayerPrefs::DeleteAll();
+        moonvale::UiMainLobby::coolDownGiftCalls = 0;
+        moonvale::LobbyManager::accusation = {};
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        mv::PlayerPrefs::Close();
+        std::filesystem::remove_all(dataDir);
+        mv::Debug::SetLogEnabled(true);
+    }
+    void MainScene() {
+        moonvale::RegisterScenes();
+        mv::SceneManager::LoadSceneAsync(1);
+        Frames(3);
+    }
+    std::filesystem::path dataDir;
+};
+
+}  // namespace mvtest
