@@ -1,55 +1,65 @@
 #include "game/standin/StandInButton.h"
 
-#include "engine/automation/AutomationDriver.h"
+#include <vector>
+
 #include "engine/core/GameObject.h"
-#include "game/core/ObjectQuery.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace moonvale {
-
-mv::GameObject* MakeStandInButton(mv::Transform* parent, const std::string& name, std::function<void()> onClick) {
-    mv::GameObject* go = mv::GameObject::Create(name);
-    if (parent) go->transform().SetParent(parent, false);
-    go->AddComponent<StandInButton>()->onClick = std::move(onClick);
-    return go;
-}
-
 namespace {
-// "name" or a trailing path of names ("UiWin/btnCollectGold"), among active buttons.
-bool PathEndsWith(mv::Transform* t, const std::string& path) {
-    std::string rest = path;
-    for (; t; t = t->parent()) {
-        const std::string& name = t->gameObject()->name();
-        if (rest == name) return true;
-        if (rest.size() <= name.size() || rest.compare(rest.size() - name.size(), name.size(), name) != 0 ||
-            rest[rest.size() - name.size() - 1] != '/')
-            return false;
-        rest.resize(rest.size() - name.size() - 1);
-    }
-    return false;
+using namespace mv;
+
+constexpr int kColumns = 3, kRows = 9;
+constexpr float kWidth = 320.f, kHeight = 130.f, kGap = 20.f, kTop = 520.f;
+
+// Live placeholder buttons by slot; a slot is free again once its button is gone.
+std::vector<Ref<GameObject>>& Slots() {
+    static std::vector<Ref<GameObject>> slots(kColumns * kRows);
+    return slots;
 }
 
-StandInButton* FindButton(const std::string& path) {
-    for (StandInButton* b : FindObjectsOfType<StandInButton>())
-        if (PathEndsWith(&b->transform(), path)) return b;
-    return nullptr;
+int TakeSlot(GameObject* button) {
+    auto& slots = Slots();
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (!slots[i]) {
+            slots[i] = button;
+            return static_cast<int>(i);
+        }
+    return static_cast<int>(slots.size()) - 1;  // full: share the last slot
 }
 
-bool CmdTap(mv::CommandContext& c) {
-    if (c.args.size() != 2) {
-        c.error = "usage: tap NAME";
-        return false;
-    }
-    StandInButton* button = FindButton(c.args[1]);
-    if (!button || !button->interactable) {
-        c.error = "tap: no active button " + c.args[1];
-        return false;
-    }
-    button->Click();
-    c.driver.RunFrames(1);
-    return true;
+void EnsureCanvas(Transform* parent) {
+    if (parent->gameObject()->GetComponentInParent<Canvas>()) return;
+    GameObject* go = parent->gameObject();
+    if (!go->GetComponent<RectTransform>()) go->AddComponent<RectTransform>();
+    go->AddComponent<Canvas>();
 }
 }  // namespace
 
-void RegisterStandInTap() { mv::AutomationDriver::RegisterCommand("tap", CmdTap); }
+GameObject* MakeStandInButton(Transform* parent, const std::string& name, std::function<void()> onClick) {
+    if (parent) EnsureCanvas(parent);
+    RectTransform* rt = RectTransform::Create(name, parent);
+    GameObject* go = rt->gameObject();
+    const int slot = TakeSlot(go);
+    const int col = slot % kColumns, row = slot / kColumns;
+    rt->SetAnchors({0.f, 1.f}, {0.f, 1.f});  // top left; anchors count upwards
+    rt->pivot = {0.f, 1.f};
+    rt->anchoredPosition = {60.f + col * (kWidth + kGap), -(kTop + row * (kHeight + kGap))};
+    rt->sizeDelta = {kWidth, kHeight};
+    go->AddComponent<Image>()->color = {0.96f, 0.62f, 0.22f, 1.f};
+    auto* button = go->AddComponent<Button>();
+    button->onClick.AddListener(std::move(onClick));
+    RectTransform* label = RectTransform::Create("Label", &go->transform());
+    label->Stretch();
+    auto* text = label->gameObject()->AddComponent<Text>();
+    text->SetText(name);
+    text->SetFontSize(40.f);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    return go;
+}
 
 }  // namespace moonvale

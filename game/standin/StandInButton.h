@@ -1,26 +1,19 @@
 #pragma once
-// A clickable control until the UI toolkit's Button is in: the driver's "tap NAME"
-// calls its handler when its object is active.
+// Placeholder controls of the scene chain until the real screens are built:
+// plain toolkit buttons with a label, each in a free slot of a grid so that no
+// two live ones overlap (the driver's "tap NAME" reaches them like any button).
 #include <functional>
+#include <string>
 
-#include "engine/core/Component.h"
+namespace mv {
+class GameObject;
+class Transform;
+}  // namespace mv
 
 namespace moonvale {
 
-class StandInButton : public mv::Component {
-public:
-    std::function<void()> onClick;
-    bool interactable = true;
-    void Click() {
-        if (interactable && onClick && gameObject()->activeInHierarchy()) onClick();
-    }
-};
-
-// Creates a child object named name with a button calling onClick.
-// Makes the driver's "tap NAME" click stand-in buttons (it replaces the UI
-// toolkit's tap while the placeholder scenes have no real buttons).
-void RegisterStandInTap();
-
+// Creates a child of parent named name: an Image + Button + label. When parent
+// is not under a canvas yet, it becomes a screen-space canvas itself.
 mv::GameObject* MakeStandInButton(mv::Transform* parent, const std::string& name, std::function<void()> onClick);
 
 }  // namespace moonvale
