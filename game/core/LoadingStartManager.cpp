@@ -1,10 +1,13 @@
 #include "game/core/LoadingStartManager.h"
 
-#include <cmath>
-
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AppEvents.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/AppOpenAdManager.h"
 #include "game/standin/ServiceCalls.h"
 
@@ -12,53 +15,56 @@ namespace moonvale {
 
 LoadingStartManager* LoadingStartManager::Instance = nullptr;
 
-namespace {
-float OutQuint(float t) { return 1.f - std::pow(1.f - t, 5.f); }
-}  // namespace
-
 void LoadingStartManager::Awake() {
     appOpenAdManager = AppOpenAdManager::Instance();
     Instance = this;
 }
 
 void LoadingStartManager::Start() {
+    appEventsListener_ = mv::AppEvents::AddListener([this](mv::AppEvent e) {
+        if (e == mv::AppEvent::Foreground || e == mv::AppEvent::Background)
+            OnApplicationStateChanged(e == mv::AppEvent::Foreground);
+    });
     MevaltAdManager::Init();
     AppOpenAdPlatform::Initialize([this] { appOpenAdManager->LoadAd(); });
     mv::SceneManager::DontDestroyOnLoad(gameObject());
     loadSceneAsync = mv::SceneManager::LoadSceneAsync(1, mv::LoadSceneMode::Single);
     if (!mainSceneReady) mainSceneReady = [op = loadSceneAsync] { return op->isDone(); };
-    if (group) group->SetActive(true);
-    StartCoroutine(RunLoadingBar());
+    if (group) group->gameObject()->SetActive(true);
+    mv::Tweens::To<float>(this, [this] { return fill_; }, [this](float f) { SetFill(f); }, 0.9f, timeLoading)
+        .SetEase(mv::Ease::OutQuint)
+        .OnComplete([this] { StartCoroutine(Fade()); });
 }
 
 void LoadingStartManager::Update() {
-    percent = std::to_string(static_cast<int>(imgLoadingFill * 100.f)) + "%";
+    label_ = std::to_string(static_cast<int>(fill_ * 100.f)) + "%";
+    if (percent) percent->SetText(label_);
 }
 
-// Stands in for the fill tween until the tween manager is in.
-mv::Routine LoadingStartManager::RunLoadingBar() {
-    float from = imgLoadingFill, elapsed = 0.f;
-    while (elapsed < timeLoading) {
-        co_await mv::NextFrame();
-        elapsed += mv::Time::deltaTime();
-        imgLoadingFill = from + (0.9f - from) * OutQuint(std::min(1.f, elapsed / timeLoading));
-    }
-    imgLoadingFill = 0.9f;
-    StartCoroutine(Fade());
+void LoadingStartManager::OnDestroy() {
+    mv::AppEvents::RemoveListener(appEventsListener_);
+    if (Instance == this) Instance = nullptr;
+}
+
+void LoadingStartManager::SetFill(float f) {
+    fill_ = f;
+    if (imgLoading) imgLoading->fillAmount = f;
+}
+
+void LoadingStartManager::SetAlpha(float a) {
+    alpha_ = a;
+    if (group) group->alpha = a;
 }
 
 mv::Routine LoadingStartManager::Fade() {
     appOpenAdManager->ShowAdIfAvailable();
     co_await mv::Wait(0.5f);
     co_await mv::WaitUntil([this] { return mainSceneReady(); });
-    float elapsed = 0.f, fillFrom = imgLoadingFill;
-    while (elapsed < 0.2f) {
-        co_await mv::NextFrame();
-        elapsed += mv::Time::deltaTime();
-        imgLoadingFill = fillFrom + (1.f - fillFrom) * std::min(1.f, elapsed / 0.1f);
-        groupAlpha = 1.f - std::min(1.f, elapsed / 0.2f);
-    }
-    if (group) group->SetActive(false);
+    mv::Tweens::To<float>(this, [this] { return fill_; }, [this](float f) { SetFill(f); }, 1.f, 0.1f);
+    mv::Tweens::To<float>(this, [this] { return alpha_; }, [this](float a) { SetAlpha(a); }, 0.f, 0.2f)
+        .OnComplete([this] {
+            if (group) group->gameObject()->SetActive(false);
+        });
 }
 
 void LoadingStartManager::OnApplicationStateChanged(bool foreground) {

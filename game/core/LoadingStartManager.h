@@ -1,7 +1,8 @@
 #pragma once
 // The start scene's loading screen: starts the ad services, loads the main scene,
 // fills the bar to 90 % over timeLoading, then completes it once the main scene is
-// in and fades out. It stays alive for the whole run.
+// in and fades out. It stays alive for the whole run and shows an app-open ad
+// whenever the application returns to the foreground.
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,12 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 
+namespace mv {
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace mv
+
 namespace moonvale {
 
 class AppOpenAdManager;
@@ -19,25 +26,35 @@ class LoadingStartManager : public mv::Component {
 public:
     static LoadingStartManager* Instance;
 
-    // Stand-ins for the canvas group, the filled image and the label.
-    mv::Ref<mv::GameObject> group;
-    float groupAlpha = 1.f;
-    float imgLoadingFill = 0.f;
+    mv::Ref<mv::CanvasGroup> group;   // shown, then faded out
+    mv::Ref<mv::Image> imgLoading;    // its fill amount is the progress
     float timeLoading = 5.f;
-    std::string percent;
+    mv::Ref<mv::Text> percent;        // "NN%"
     std::shared_ptr<mv::AsyncOperation> loadSceneAsync;
     AppOpenAdManager* appOpenAdManager = nullptr;
     // Whether the main scene is in; by default the load's own state.
     std::function<bool()> mainSceneReady;
 
+    // The progress and the label as shown (also without widgets).
+    float fill() const { return fill_; }
+    const std::string& label() const { return label_; }
+    float alpha() const { return alpha_; }
+
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnApplicationStateChanged(bool foreground);
 
 private:
-    mv::Routine RunLoadingBar();
+    void SetFill(float f);
+    void SetAlpha(float a);
     mv::Routine Fade();
+
+    float fill_ = 0.f;
+    float alpha_ = 1.f;
+    std::string label_ = "0%";
+    int appEventsListener_ = 0;
 };
 
 }  // namespace moonvale

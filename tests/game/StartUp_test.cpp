@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/AppEvents.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameService.h"
 #include "game/core/LoadingStartManager.h"
@@ -38,14 +39,14 @@ TEST_F(StartUpTest, LabelReadsNinetyUntilTheMainSceneIsLoaded) {
     LoadingStartManager* loading = LoadingStartManager::Instance;
     ASSERT_NE(loading, nullptr);
     Frames(60 * 5 + 2);
-    EXPECT_EQ(loading->percent, "90%");
+    EXPECT_EQ(loading->label(), "90%");
     Frames(60 * 3);  // long past the 0.5 s wait: still held by the main scene
-    EXPECT_EQ(loading->percent, "90%");
+    EXPECT_EQ(loading->label(), "90%");
     mainLoaded = true;
     Frames(30);
-    EXPECT_EQ(loading->percent, "100%");
+    EXPECT_EQ(loading->label(), "100%");
     EXPECT_FALSE(loading->group);  // no group in this scene; the fade still ran to its end
-    EXPECT_LE(loading->groupAlpha, 0.f);
+    EXPECT_LE(loading->alpha(), 0.f);
     // It survives the replacement of the start scene.
     EXPECT_EQ(loading->gameObject()->scene(), engine->DontDestroyScene());
 }
@@ -121,3 +122,15 @@ TEST_F(StartUpTest, CameraPosesByMode) {
 }
 
 }  // namespace
+
+TEST_F(StartUpTest, ApplicationStateChangesReachTheLoadingScreen) {
+    mv::SceneManager::RegisterScene(0, "Start", [](mv::Scene&) {
+        mv::GameObject::Create("Loading")->AddComponent<LoadingStartManager>();
+    });
+    mv::SceneManager::LoadSceneAsync(0);
+    Frames(2);
+    mv::AppEvents::Raise(mv::AppEvent::Background);
+    mv::AppEvents::Raise(mv::AppEvent::Foreground);
+    EXPECT_TRUE(mv::Debug::Contains("App State is Background"));
+    EXPECT_TRUE(mv::Debug::Contains("App State is Foreground"));
+}
