@@ -113,6 +113,17 @@ bool OpenPrefs(const Options& o) {
     return true;
 }
 
+// Runs a script file ("-" for standard input) to its end; 0 when every line passed.
+int RunScriptFile(const std::string& script, mv::AutomationDriver& driver) {
+    if (script == "-") return driver.Run(std::cin, "<stdin>");
+    std::ifstream in(script);
+    if (!in) {
+        std::fprintf(stderr, "moonvale: cannot open script %s\n", script.c_str());
+        return 2;
+    }
+    return driver.Run(in, script);
+}
+
 int RunHeadless(const Options& o) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the mixer still runs
     mv::Engine engine;
@@ -132,13 +143,7 @@ int RunHeadless(const Options& o) {
         driver.RunFrames(60 * 60);
         return 0;
     }
-    if (o.script == "-") return driver.Run(std::cin, "<stdin>");
-    std::ifstream in(o.script);
-    if (!in) {
-        std::fprintf(stderr, "moonvale: cannot open script %s\n", o.script.c_str());
-        return 2;
-    }
-    return driver.Run(in, o.script);
+    return RunScriptFile(o.script, driver);
 }
 
 long long WallNs() {
@@ -168,13 +173,7 @@ struct WindowedFrame {
 int RunScript(const Options& o, WindowedFrame& frame) {
     // Scripts step a fixed 1/60 s a frame so runs are repeatable.
     mv::AutomationDriver driver([&frame] { frame(mv::Engine::kHeadlessStep); });
-    if (o.script == "-") return driver.Run(std::cin, "<stdin>");
-    std::ifstream in(o.script);
-    if (!in) {
-        std::fprintf(stderr, "moonvale: cannot open script %s\n", o.script.c_str());
-        return 2;
-    }
-    return driver.Run(in, o.script);
+    return RunScriptFile(o.script, driver);
 }
 
 int RunLoop(const Options& o, WindowedFrame& frame) {
