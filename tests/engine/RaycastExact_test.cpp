@@ -3,6 +3,7 @@
 // within Bullet's convergence tolerance.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -66,12 +68,17 @@ Collider* Make(const Body& b) {
     return c;
 }
 
+// A world point in the shape's own space (the collider's centre taken off).
+glm::vec3 InShape(const Body& b, const Transform& t, const glm::vec3& world) {
+    return glm::inverse(t.rotation()) * (world - t.position()) - b.center * glm::abs(t.lossyScale());
+}
+
 // Signed distance from the collider's surface, computed from its fields the way
 // the colliders size themselves: sphere by the largest scale axis, capsule radius
 // by the larger of X and Z, box and centre by the scale.
 float SurfaceDistance(const Body& b, const Transform& t, const glm::vec3& world) {
     const glm::vec3 s = glm::abs(t.lossyScale());
-    const glm::vec3 q = glm::inverse(t.rotation()) * (world - t.position()) - b.center * s;
+    const glm::vec3 q = InShape(b, t, world);
     if (b.kind == Kind::Sphere) return glm::length(q) - b.dims.x * std::max(s.x, std::max(s.y, s.z));
     if (b.kind == Kind::Capsule) {
         const float r = b.dims.x * std::max(s.x, s.z);
@@ -80,6 +87,15 @@ float SurfaceDistance(const Body& b, const Transform& t, const glm::vec3& world)
     }
     const glm::vec3 d = glm::abs(q) - b.dims * s * 0.5f;
     return glm::length(glm::max(d, 0.f)) + std::min(std::max(d.x, std::max(d.y, d.z)), 0.f);
+}
+
+// Within 2 cm of a box's edge, where Bullet's normal blends the two faces.
+bool NearBoxEdge(const Body& b, const Transform& t, const glm::vec3& world) {
+    if (b.kind != Kind::Box) return false;
+    const glm::vec3 s = glm::abs(t.lossyScale());
+    const glm::vec3 q = InShape(b, t, world);
+    const glm::bvec3 atFace = glm::greaterThan(glm::abs(q), b.dims * s * 0.5f - 0.02f);
+    return int(atFace.x) + int(atFace.y) + int(atFace.z) > 1;
 }
 
 glm::vec3 SurfaceNormal(const Body& b, const Transform& t, const glm::vec3& p) {
@@ -97,30 +113,38 @@ class RaycastExactTest : public mvtest::EngineTest {
 protected:
     PhysicsWorld& world() { return Engine::Get().Module<PhysicsWorld>(); }
 
+    struct Hits {
+        RaycastHit exact, bullet;
+    };
+
     // Casts both ways and expects the same answer. Bullet's sub-simplex cast stops
-    // up to about 1.5 cm short of the surface (much further along a grazing ray)
-    // and tilts its normal by up to about 5 degrees, so this comparison is loose;
-    // ExpectOnSurface pins exactness.
-    bool ExpectSameAsBullet(const Ray& ray, float maxDistance, int mask, float tolerance, RaycastHit& exact) {
-        RaycastHit bullet;
-        const bool hitExact = world().Raycast(ray, exact, maxDistance, mask);
-        const bool hitBullet = world().RaycastWithBullet(ray, bullet, maxDistance, mask);
+    // up to about 1.5 cm short of the surface (much further along a grazing ray),
+    // so this comparison is loose; ExpectOnSurface pins exactness.
+    bool ExpectSameAsBullet(const Ray& ray, float maxDistance, int mask, float tolerance, Hits& h) {
+        const bool hitExact = world().Raycast(ray, h.exact, maxDistance, mask);
+        const bool hitBullet = world().RaycastWithBullet(ray, h.bullet, maxDistance, mask);
         EXPECT_EQ(hitExact, hitBullet);
         if (!hitExact || !hitBullet) return false;
-        EXPECT_EQ(exact.collider, bullet.collider);
-        EXPECT_EQ(exact.gameObject, bullet.gameObject);
-        EXPECT_EQ(exact.rigidbody, bullet.rigidbody);
-        const float facing = std::abs(glm::dot(ray.direction, exact.normal));
-        const float alongRay = tolerance / std::max(facing, 0.1f);
-        EXPECT_NEAR(exact.distance, bullet.distance, alongRay);
-        EXPECT_NEAR(glm::distance(exact.point, bullet.point), 0.f, alongRay);
-        // On a grazing ray Bullet may stop beside an edge and report the other face.
-        if (facing > 0.3f) {
-            EXPECT_GT(glm::dot(exact.normal, bullet.normal), std::cos(glm::radians(6.f)));
-        }
+        EXPECT_EQ(h.exact.collider, h.bullet.collider);
+        EXPECT_EQ(h.exact.gameObject, h.bullet.gameObject);
+        EXPECT_EQ(h.exact.rigidbody, h.bullet.rigidbody);
+        const float alongRay = tolerance / std::max(Facing(ray, h), 0.1f);
+        EXPECT_NEAR(h.exact.distance, h.bullet.distance, alongRay);
+        EXPECT_NEAR(glm::distance(h.exact.point, h.bullet.point), 0.f, alongRay);
         // The exact point lies on the ray at the reported distance.
-        EXPECT_NEAR(glm::distance(ray.GetPoint(exact.distance), exact.point), 0.f, 1e-4f);
+        EXPECT_NEAR(glm::distance(ray.GetPoint(h.exact.distance), h.exact.point), 0.f, 1e-4f);
         return true;
+    }
+
+    // Bullet tilts its normal by up to about 5 degrees; on a grazing ray, or near
+    // an edge, it may report the other face's.
+    static void ExpectBulletsNormal(const Ray& ray, const Hits& h) {
+        if (Facing(ray, h) > 0.3f) {
+            EXPECT_GT(glm::dot(h.exact.normal, h.bullet.normal), std::cos(glm::radians(6.f)));
+        }
+    }
+    static float Facing(const Ray& ray, const Hits& h) {
+        return std::abs(glm::dot(ray.direction, h.exact.normal));
     }
 
     static void ExpectOnSurface(const Body& b, const Collider& c, const RaycastHit& hit) {
@@ -218,10 +242,11 @@ TEST_F(RaycastExactTest, PrimitivesAgreeWithBulletsOwnRayTest) {
         Collider* c = Make(b.body);
         for (const RayCase& r : b.rays) {
             SCOPED_TRACE(std::string(b.what) + ": " + r.what);
-            RaycastHit hit;
-            if (ExpectSameAsBullet({r.origin, r.direction}, r.maxDistance, Physics::AllLayers, r.tolerance,
-                                   hit))
-                ExpectOnSurface(b.body, *c, hit);
+            const Ray ray{r.origin, r.direction};
+            Hits h;
+            if (!ExpectSameAsBullet(ray, r.maxDistance, Physics::AllLayers, r.tolerance, h)) continue;
+            ExpectOnSurface(b.body, *c, h.exact);
+            ExpectBulletsNormal(ray, h);
         }
         DestroyImmediate(c->gameObject());
     }
@@ -240,6 +265,7 @@ glm::vec3 RandomPoint(float extent) {
 // the mask and distance limits must come out as Bullet's own ray test has them.
 TEST_F(RaycastExactTest, CrowdedSceneGivesTheSameClosestHitAsBullet) {
     Random::InitState(7);
+    std::map<const Collider*, Body> bodies;
     for (int i = 0; i < 30; ++i) {
         Body b{static_cast<Kind>(i % 3),
                RandomPoint(5.f),
@@ -248,6 +274,7 @@ TEST_F(RaycastExactTest, CrowdedSceneGivesTheSameClosestHitAsBullet) {
                RandomPoint(0.3f),
                glm::vec3(Random::Range(0.3f, 1.f), Random::Range(1.f, 3.f), Random::Range(0.3f, 2.f))};
         Collider* c = Make(b);
+        bodies[c] = b;
         c->gameObject()->SetLayer(i % 4);
         c->isTrigger = i % 5 == 0;
         if (i % 7 == 0) c->gameObject()->AddComponent<Rigidbody>()->isKinematic = true;
@@ -259,16 +286,28 @@ TEST_F(RaycastExactTest, CrowdedSceneGivesTheSameClosestHitAsBullet) {
     rock->mesh = Mesh::Sphere(1.5f);
     rock->convex = true;
     rock->transform().SetPosition({2, 2, 2});
+    auto* walker = GameObject::Create("Walker")->AddComponent<CharacterController>();
+    walker->center = {0, 1, 0};
+    walker->transform().SetPosition({-3, -1, 1});
+    auto* round = Make({Kind::Capsule, {3, -2, -3}, {30, 0, 0}, {1, 1, 1}, {}, {0.8f, 1.f, 0}});  // caps only
+    round->gameObject()->SetLayer(1);
 
     const int masks[] = {Physics::AllLayers, Physics::DefaultRaycastLayers, (1 << 1) | (1 << 3), 1 << 2};
     const float limits[] = {Physics::kInfinity, 12.f, 18.f};
     int hits = 0;
     for (int i = 0; i < 400; ++i) {
-        const glm::vec3 from = glm::normalize(RandomPoint(1.f)) * 15.f;
+        // Half the rays start among the colliders, some inside one (which they then pass).
+        const glm::vec3 from = i % 2 ? RandomPoint(6.f) : glm::normalize(RandomPoint(1.f)) * 15.f;
         const Ray ray{from, Toward(from, RandomPoint(5.f))};
         SCOPED_TRACE("ray " + std::to_string(i));
-        RaycastHit hit;
-        hits += ExpectSameAsBullet(ray, limits[i % 3], masks[i % 4], 0.03f, hit);
+        Hits h;
+        if (!ExpectSameAsBullet(ray, limits[i % 3], masks[i % 4], 0.03f, h)) continue;
+        ++hits;
+        const auto body = bodies.find(h.exact.collider);
+        if (body == bodies.end()) continue;  // a mesh (Bullet's own answer) or the controller
+        ExpectOnSurface(body->second, *h.exact.collider, h.exact);
+        if (!NearBoxEdge(body->second, h.exact.collider->transform(), h.exact.point))
+            ExpectBulletsNormal(ray, h);
     }
     EXPECT_GT(hits, 100);  // the scene is crowded enough for most rays to hit
     EXPECT_LT(hits, 400);  // and some miss
