@@ -14,6 +14,7 @@
 #include "engine/navigation/NavMeshWorld.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -27,26 +28,32 @@ std::unique_ptr<Engine> FreshEngine() {
 }
 
 // 20 capsules in a 5 x 4 grid, 3 m apart; the ray hits one in the middle.
-void RaycastAgainst(benchmark::State& state, int capsules) {
+// `bullet` casts with Bullet's own ray test on every shape (the former path),
+// otherwise the exact primitive tests run.
+void RaycastAgainst(benchmark::State& state, int capsules, bool bullet) {
     auto engine = FreshEngine();
     for (int i = 0; i < capsules; ++i) {
         auto* go = GameObject::Create("Capsule");
         go->transform().SetPosition({(i % 5) * 3.f - 6.f, 1.f, (i / 5) * 3.f});
         go->AddComponent<CapsuleCollider>();
     }
+    auto& world = engine->Module<PhysicsWorld>();
     const Ray ray{{0.1f, 1.f, -10.f}, {0.f, 0.f, 1.f}};
     RaycastHit hit;
     bool any = false;
     for (auto _ : state) {
-        any = Physics::Raycast(ray, hit);
+        any = bullet ? world.RaycastWithBullet(ray, hit, Physics::kInfinity, Physics::DefaultRaycastLayers)
+                     : Physics::Raycast(ray, hit);
         benchmark::DoNotOptimize(hit);
     }
     if (any != (capsules > 0)) state.SkipWithError("unexpected ray result");
 }
-void BM_RaycastEmptyWorld(benchmark::State& s) { RaycastAgainst(s, 0); }
-void BM_Raycast20Capsules(benchmark::State& s) { RaycastAgainst(s, 20); }
+void BM_RaycastEmptyWorld(benchmark::State& s) { RaycastAgainst(s, 0, false); }
+void BM_Raycast20Capsules(benchmark::State& s) { RaycastAgainst(s, 20, false); }
+void BM_Raycast20CapsulesBulletRayTest(benchmark::State& s) { RaycastAgainst(s, 20, true); }
 BENCHMARK(BM_RaycastEmptyWorld);
 BENCHMARK(BM_Raycast20Capsules);
+BENCHMARK(BM_Raycast20CapsulesBulletRayTest);
 
 // A 60 x 60 m ground with `boxes` 2 x 2 x 2 m obstacles spread over it.
 NavMeshBuilder Level(int boxes) {

@@ -1,12 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RayCaster.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace mv {
@@ -15,37 +16,18 @@ namespace {
 // Bullet's ray test loses precision with huge lengths: "infinite" rays stop here.
 constexpr float kLongestRay = 10000.f;
 
-Collider* ColliderOf(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
-
-bool OnLayers(const btCollisionObject* o, int layerMask) {
-    const Collider* c = ColliderOf(o);
-    return c && ((layerMask >> c->gameObject()->layer()) & 1);
-}
-
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, int mask)
-        : ClosestRayResultCallback(from, to), layerMask(mask) {
-        // The sub-simplex cast is about twice as fast as GJK on capsules and spheres.
-        m_flags |= btTriangleRaycastCallback::kF_UseSubSimplexConvexCastRaytest;
-    }
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return OnLayers(static_cast<const btCollisionObject*>(proxy->m_clientObject), layerMask);
-    }
-    int layerMask;
-};
-
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject* s, int mask) : self(s), layerMask(mask) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != self && OnLayers(o, layerMask);
+        return o != self && PhysicsWorld::OnLayers(o, layerMask);
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0.f) return 0;  // within the margin but not touching
-        const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject()
-                                                                         : a->getCollisionObject();
-        Collider* c = ColliderOf(other);
+        const btCollisionObject* other =
+            a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+        Collider* c = PhysicsWorld::ColliderOf(other);
         if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }
@@ -59,11 +41,12 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         : ClosestConvexResultCallback(from, to), self(s), dir((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return o != self && ColliderOf(o) && !ColliderOf(o)->isTrigger;
+        return o != self && PhysicsWorld::ColliderOf(o) && !PhysicsWorld::ColliderOf(o)->isTrigger;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorld
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Surfaces we already touch and move away from (or along) do not block.
         if (n.dot(dir) > -1e-4f) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
@@ -78,13 +61,17 @@ struct Filter {
 };
 Filter FilterFor(const btCollisionObject& o) {
     using P = btBroadphaseProxy;
-    if (o.getCollisionFlags() & btCollisionObject::CF_CHARACTER_OBJECT) return {P::CharacterFilter, P::DefaultFilter};
+    if (o.getCollisionFlags() & btCollisionObject::CF_CHARACTER_OBJECT)
+        return {P::CharacterFilter, P::DefaultFilter};
     if (o.isStaticObject()) return {P::StaticFilter, P::AllFilter ^ P::StaticFilter};
-    if (o.isKinematicObject()) return {P::KinematicFilter, P::AllFilter ^ (P::StaticFilter | P::KinematicFilter)};
+    if (o.isKinematicObject())
+        return {P::KinematicFilter, P::AllFilter ^ (P::StaticFilter | P::KinematicFilter)};
     return {P::DefaultFilter, P::AllFilter};
 }
 
-bool HasBody(const Collider* c) { return c->isCharacterController() || btRigidBody::upcast(c->collisionObject()); }
+bool HasBody(const Collider* c) {
+    return c->isCharacterController() || btRigidBody::upcast(c->collisionObject());
+}
 
 void SendTrigger(GameObject* to, Collider* other, bool enter) {
     std::vector<Ref<Component>> comps;
@@ -92,8 +79,10 @@ void SendTrigger(GameObject* to, Collider* other, bool enter) {
     for (auto& ref : comps) {
         Component* c = ref.get();
         if (!c || c->destroyed()) continue;
-        if (enter) c->OnTriggerEnter(other);
-        else c->OnTriggerExit(other);
+        if (enter)
+            c->OnTriggerEnter(other);
+        else
+            c->OnTriggerExit(other);
     }
 }
 
@@ -105,6 +94,7 @@ struct PhysicsWorld::Parts {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    RayCaster rays;
 };
 
 PhysicsWorld::PhysicsWorld() : parts_(std::make_unique<Parts>()) {
@@ -126,15 +116,19 @@ void PhysicsWorld::SetGravity(const glm::vec3& g) {
 void PhysicsWorld::Add(Collider* c) {
     btCollisionObject* o = c->collisionObject();
     const Filter f = FilterFor(*o);
-    if (auto* body = btRigidBody::upcast(o)) world_->addRigidBody(body, f.group, f.mask);
-    else world_->addCollisionObject(o, f.group, f.mask);
+    if (auto* body = btRigidBody::upcast(o))
+        world_->addRigidBody(body, f.group, f.mask);
+    else
+        world_->addCollisionObject(o, f.group, f.mask);
     colliders_.push_back(c);
 }
 
 void PhysicsWorld::Remove(Collider* c, bool keepPairs) {
     btCollisionObject* o = c->collisionObject();
-    if (auto* body = btRigidBody::upcast(o)) world_->removeRigidBody(body);
-    else if (o) world_->removeCollisionObject(o);
+    if (auto* body = btRigidBody::upcast(o))
+        world_->removeRigidBody(body);
+    else if (o)
+        world_->removeCollisionObject(o);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
     if (keepPairs) return;
     std::erase_if(overlaps_, [c](const Pair& p) { return p.first == c || p.second == c; });
@@ -178,8 +172,10 @@ void PhysicsWorld::UpdateTriggers() {
     for (Collider* c : colliders_)
         if (c->isTrigger) CollectTriggerPairs(c, now);
     std::vector<Pair> exits, enters;
-    std::set_difference(overlaps_.begin(), overlaps_.end(), now.begin(), now.end(), std::back_inserter(exits));
-    std::set_difference(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(), std::back_inserter(enters));
+    std::set_difference(overlaps_.begin(), overlaps_.end(), now.begin(), now.end(),
+                        std::back_inserter(exits));
+    std::set_difference(now.begin(), now.end(), overlaps_.begin(), overlaps_.end(),
+                        std::back_inserter(enters));
     overlaps_ = std::move(now);
     // Handlers may destroy or disable colliders: re-check each pair before sending.
     auto send = [this](const Pair& p, bool enter) {
@@ -192,20 +188,39 @@ void PhysicsWorld::UpdateTriggers() {
     for (const Pair& p : enters) send(p, true);
 }
 
+Collider* PhysicsWorld::ColliderOf(const btCollisionObject* o) {
+    return static_cast<Collider*>(o->getUserPointer());
+}
+
+bool PhysicsWorld::OnLayers(const btCollisionObject* o, int layerMask) {
+    const Collider* c = ColliderOf(o);
+    return c && ((layerMask >> c->gameObject()->layer()) & 1);
+}
+
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+    return Raycast(ray, hit, maxDistance, layerMask, true);
+}
+
+bool PhysicsWorld::RaycastWithBullet(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+    return Raycast(ray, hit, maxDistance, layerMask, false);
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool exact) {
     SyncTransforms();
     const float length = std::min(maxDistance, kLongestRay);
-    const btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + ray.direction * length);
-    RayCallback cb(from, to, layerMask);
-    world_->rayTest(from, to, cb);
-    if (!cb.hasHit()) return false;
-    Collider* c = ColliderOf(cb.m_collisionObject);
+    if (!(length > 0.f)) return false;
+    const glm::vec3 dir = ray.direction * length;
+    RayCaster::Hit found;
+    if (exact ? !parts_->rays.Cast(*world_, ray.origin, dir, layerMask, found)
+              : !RayCaster::CastWithBullet(*world_, ray.origin, dir, layerMask, found))
+        return false;
+    Collider* c = ColliderOf(found.object);
     hit.collider = c;
     hit.gameObject = c->gameObject();
     hit.rigidbody = btRigidBody::upcast(c->collisionObject()) ? c->attachedRigidbody() : nullptr;
-    hit.point = ToGlm(cb.m_hitPointWorld);
-    hit.normal = glm::normalize(ToGlm(cb.m_hitNormalWorld));
-    hit.distance = cb.m_closestHitFraction * length;
+    hit.point = found.point;
+    hit.normal = found.normal;
+    hit.distance = found.fraction * length;
     return true;
 }
 
@@ -227,7 +242,7 @@ bool PhysicsWorld::Sweep(const btConvexShape& shape, const glm::vec3& from, cons
     SweepCallback cb(a.getOrigin(), b.getOrigin(), self);
     world_->convexSweepTest(&shape, a, b, cb);
     if (!cb.hasHit()) return false;
-    hit.collider = ColliderOf(cb.m_hitCollisionObject);
+    hit.collider = PhysicsWorld::ColliderOf(cb.m_hitCollisionObject);
     hit.fraction = cb.m_closestHitFraction;
     hit.point = ToGlm(cb.m_hitPointWorld);
     hit.normal = glm::normalize(ToGlm(cb.m_hitNormalWorld));

@@ -9,12 +9,11 @@
 // component of both objects (disabled ones too), once on entry and once on exit,
 // compared step to step. A pair whose collider leaves the world (disabled or
 // destroyed) is dropped without an exit event.
+#include <glm/glm.hpp>
 #include <memory>
 #include <set>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
@@ -51,18 +50,26 @@ public:
     void SetGravity(const glm::vec3& g);
     glm::vec3 gravity() const { return gravity_; }
 
+    // Exact tests for primitive shapes (RayCaster); RaycastWithBullet asks Bullet
+    // for every shape and is kept as the reference the exact path is checked against.
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
+    bool RaycastWithBullet(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, int layerMask);
     // Closest blocking (non-trigger) collider met by a convex shape moved from
     // `from` to `to`, ignoring `self`; only surfaces it moves into count.
     bool Sweep(const btConvexShape& shape, const glm::vec3& from, const glm::vec3& to,
                const btCollisionObject* self, SweepHit& hit);
 
+    // The collider a Bullet object belongs to (null for a query's probe).
+    static Collider* ColliderOf(const btCollisionObject* o);
+    static bool OnLayers(const btCollisionObject* o, int layerMask);
+
 private:
     using Pair = std::pair<Collider*, Collider*>;
     void UpdateTriggers();
     void CollectTriggerPairs(Collider* trigger, std::set<Pair>& out);
     void PullDynamicBodies();
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, bool exact);
 
     struct Parts;
     std::unique_ptr<Parts> parts_;
