@@ -1,3 +1,5 @@
+#include <stdlib.h>
+
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -75,8 +77,17 @@ TEST_F(DriverTest, TokenizerKeepsQuotedText) {
     EXPECT_EQ(AutomationDriver::Tokenize("expect a text \"\"").back(), "");
 }
 
+namespace {
+// A data folder of its own for each run: two runs sharing one would find it locked.
+std::string FreshDataDir() {
+    std::string tmpl = testing::TempDir() + "/mv-binary-XXXXXX";
+    if (!mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp failed";
+    return tmpl;
+}
+}  // namespace
+
 TEST(BinaryTest, HeadlessScriptFromStdinDumpsFrameSixty) {
-    std::string dir = testing::TempDir() + "/mv-binary-test";
+    std::string dir = FreshDataDir();
     std::string cmd = "printf 'frames 60\\ndump\\n' | " + std::string(MOONVALE_BINARY) + " --headless --data-dir " +
                       dir + " --script - 2>/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
@@ -91,7 +102,7 @@ TEST(BinaryTest, HeadlessScriptFromStdinDumpsFrameSixty) {
 
 TEST(BinaryTest, UnknownCommandNamesTheLineAndFails) {
     std::string cmd = "printf 'frames 1\\nfly away\\n' | " + std::string(MOONVALE_BINARY) +
-                      " --headless --data-dir " + testing::TempDir() + "/mv-binary-test2 --script - 2>&1";
+                      " --headless --data-dir " + FreshDataDir() + " --script - 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
     std::string out;
     std::array<char, 4096> buf{};
