@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameFSM.h"
 #include "game/progress/IGameLevelManager.h"
@@ -37,7 +38,8 @@ void GameManager::Awake() {
     Instance = this;
     gameStateController_ = std::make_unique<GameFSM>(this);
     profile_ = std::make_unique<moonvale::Profile>();
-    // The tween manager sizes itself; the shipped game prints no log.
+    mv::Tweens::SetCapacity(200, 125);
+    // The shipped game prints no log (the messages are still kept for the driver).
     mv::Debug::SetLogEnabled(false);
     if (auto* store = moonvale::PlayerDataManager::Instance) {
         dataLevel_ = store->GetDataLevel(*levelConstraint);
