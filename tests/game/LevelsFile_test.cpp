@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "content/art/Cosmetics.h"
 #include "game/core/ContentPaths.h"
 #include "game/progress/LevelCatalogueFile.h"
 #include "tests/support/EngineFixture.h"
@@ -17,20 +18,10 @@ nlohmann::json Read(const std::string& name) {
     return nlohmann::json::parse(in);
 }
 
-std::set<std::string> Names(const std::string& prefix, int n) {
-    std::set<std::string> s;
-    for (int i = 0; i < n; ++i) s.insert(prefix + std::to_string(i));
-    return s;
+// A name the rig can wear: empty (nothing) or an item of that kind in the art catalogue.
+bool Known(CosmeticKind kind, const std::string& name, bool emptyAllowed = true) {
+    return (emptyAllowed && name.empty()) || Cosmetics::IdOf(kind, name) >= 0;
 }
-
-const std::set<std::string> kHats{"HatTop", "HatCowboy", "HatBeret", "HatCrown", "HatWizard", "HatCap", "HatStraw",
-                                  "HatBeanie", ""};
-const std::set<std::string> kHair{"HairShort", "HairLong", "HairBun", "HairSpiky", "HairCurly", "HairPonytail",
-                                  "HairBraids", "HairMohawk", ""};
-const std::set<std::string> kGlasses{"GlassRound", "GlassSquare", "GlassSun", "GlassMonocle", "GlassStar",
-                                     "GlassHeart", ""};
-const std::set<std::string> kHands{"HandLantern", "HandBook", "HandBasket", "HandPitchfork", "HandCandle",
-                                   "HandFlower", ""};
 
 bool Wears(const Outfit& o, const std::string& item) {
     return !item.empty() && (o.Glass == item || o.Hair == item || o.Hat == item || o.Skin == item);
@@ -59,7 +50,6 @@ TEST_F(LevelsFileTest, IdsRunWithoutGapsAndTheFirstLevelsIntroduceTheRoles) {
 }
 
 TEST_F(LevelsFileTest, KeysTargetsAndOutfitNamesAreValid) {
-    const auto skins = Names("Skin", 15), eyes = Names("Eye", 12), mouths = Names("Mouth", 12);
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.ID));
         int n = l.NumberOfObject;
@@ -70,8 +60,12 @@ TEST_F(LevelsFileTest, KeysTargetsAndOutfitNamesAreValid) {
             EXPECT_TRUE(key >= 0 && key < n);
             EXPECT_TRUE(c.target >= 0 && c.target < n && c.target != key);
             const Outfit& o = c.character;
-            EXPECT_TRUE(kHats.count(o.Hat) && kHair.count(o.Hair) && kGlasses.count(o.Glass) && kHands.count(o.Hand));
-            EXPECT_TRUE(skins.count(o.Skin) && eyes.count(o.Eye) && mouths.count(o.Mouth));
+            EXPECT_TRUE(Known(CosmeticKind::Hat, o.Hat) && Known(CosmeticKind::Hair, o.Hair) &&
+                        Known(CosmeticKind::Glass, o.Glass) && Known(CosmeticKind::Hand, o.Hand))
+                << o.Hat << " " << o.Hair << " " << o.Glass << " " << o.Hand;
+            EXPECT_TRUE(Known(CosmeticKind::Skin, o.Skin, false) && Known(CosmeticKind::Eye, o.Eye, false) &&
+                        Known(CosmeticKind::Mouth, o.Mouth, false))
+                << o.Skin << " " << o.Eye << " " << o.Mouth;
         }
         for (const std::string& item : l.ItemRoler)
             EXPECT_NE(std::find(l.items.ItemList.begin(), l.items.ItemList.end(), item), l.items.ItemList.end());
