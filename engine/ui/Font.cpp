@@ -88,7 +88,11 @@ Glyph Font::Rasterise(uint32_t cp) {
 }
 
 float Font::Kerning(uint32_t a, uint32_t b) const {
-    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a), static_cast<int>(b)) * scale_;
+    uint64_t key = static_cast<uint64_t>(a) << 32 | b;
+    auto it = kerning_.find(key);
+    if (it != kerning_.end()) return it->second;
+    float k = stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a), static_cast<int>(b)) * scale_;
+    return kerning_.emplace(key, k).first->second;
 }
 
 }  // namespace mv

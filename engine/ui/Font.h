@@ -47,6 +47,8 @@ private:
     std::shared_ptr<Texture> atlas_;
     std::unique_ptr<ShelfPacker> packer_;
     std::unordered_map<uint32_t, Glyph> glyphs_;
+    // stb_truetype searches the kerning table on every call; texts are laid out every frame.
+    mutable std::unordered_map<uint64_t, float> kerning_;
 };
 
 }  // namespace mv
