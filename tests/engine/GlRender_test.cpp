@@ -13,6 +13,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiModel.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace mv;
@@ -205,6 +209,40 @@ TEST_F(GlRenderTest, Mesh3DCommandDrawsItsModelInCanvasSpaceOnly) {
     ExpectColour(Px(px, kW, kW / 2, kH / 2), {0, 255, 0}, "model at the canvas centre");
     ExpectColour(Px(px, kW, 2, 2), {0, 0, 0}, "nothing else");
     EXPECT_EQ(renderer->stats().drawCalls, 1) << "the world camera skips the UI model";
+}
+
+TEST_F(GlRenderTest, FigureUnderACanvasShowsWhereItsRectIs) {
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
+    renderer->SetUiProvider([this] { return &engine->Module<UiSystem>().drawList(); });
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    // A red backdrop drawn before the figure: the figure must stand in front of it.
+    auto* back = RectTransform::Create("Backdrop", &canvasGo->transform());
+    back->Stretch();
+    back->gameObject()->AddComponent<Image>()->color = {1, 0, 0, 1};
+    // The figure's rect: 360 x 300 units at the left edge, its bottom centre (the feet) at
+    // x 180 on the canvas's middle line.
+    auto* slot = RectTransform::Create("Suspect", &canvasGo->transform());
+    slot->SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
+    slot->pivot = {0.5f, 0.f};
+    slot->anchoredPosition = {180.f, 0.f};
+    slot->sizeDelta = {360.f, 300.f};
+    slot->transform().SetLocalScale(glm::vec3(200.f));
+    slot->gameObject()->AddComponent<UiModel>();
+    GameObject* body = Box({0, 0, 0}, {0, 1, 0, 1});
+    body->transform().SetParent(&slot->transform(), false);
+    body->transform().SetLocalPosition({0.f, 0.5f, 0.f});
+    Frames(1);
+    auto px = renderer->ReadScreen();
+    // Canvas: 1080 units over 64 pixels; the box spans x 80..280 and 200 units up from the middle line.
+    const float s = kW / 1080.f;
+    ExpectColour(Px(px, kW, static_cast<int>(180 * s), kH / 2 - static_cast<int>(100 * s)), {0, 255, 0},
+                 "figure inside its rect");
+    ExpectColour(Px(px, kW, static_cast<int>(900 * s), kH / 2 - static_cast<int>(100 * s)), {255, 0, 0},
+                 "backdrop right of the figure");
+    ExpectColour(Px(px, kW, static_cast<int>(180 * s), kH / 2 + static_cast<int>(60 * s)), {255, 0, 0},
+                 "backdrop under the figure's feet");
+    EXPECT_EQ(renderer->stats().uiDrawCalls, 1);
 }
 
 }  // namespace
