@@ -169,24 +169,20 @@ void main() {
 }
 )";
 
-// Unclipped UI elements (nearly all of them) skip the circle test and its
-// discard; on software GL each branch costs every pixel.
-constexpr const char* kUiImageFs = R"(
+// Unclipped UI batches (nearly all of them) skip the circle test and its
+// discard: on software GL every branch costs every pixel. Images and glyphs
+// share it (a blend instead of a branch), so the JIT compiles one variant.
+constexpr const char* kUiPlainFs = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
+uniform float uCoverage;  // 1: glyph atlas (alpha is coverage), 0: an image
 out vec4 oColor;
-void main() { oColor = texture(uTex, vUv) * vColor; }
-)";
-
-constexpr const char* kUiTextFs = R"(
-precision highp float;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 oColor;
-void main() { oColor = vec4(vColor.rgb, vColor.a * texture(uTex, vUv).a); }
+void main() {
+    vec4 t = texture(uTex, vUv);
+    oColor = vColor * mix(t, vec4(1.0, 1.0, 1.0, t.a), uCoverage);
+}
 )";
 
 struct Source {
@@ -194,8 +190,7 @@ struct Source {
     const char* fs;
 };
 constexpr Source kSources[] = {{kMeshVs, kMeshFs},         {kMeshVs, kMeshPlainFs}, {kSkyVs, kSkyFs},
-                               {kParticleVs, kParticleFs}, {kUiVs, kUiFs},          {kUiVs, kUiImageFs},
-                               {kUiVs, kUiTextFs}};
+                               {kParticleVs, kParticleFs}, {kUiVs, kUiFs},          {kUiVs, kUiPlainFs}};
 static_assert(std::size(kSources) == static_cast<size_t>(GlProgramKind::Count));
 
 GLuint Compile(GLenum type, const char* body, bool gles, std::string& error) {

@@ -70,28 +70,36 @@ void MeshPass::Collect(const RenderView& v, const std::vector<MeshRenderer*>& re
 }
 
 void MeshPass::BindMeshPrograms(const RenderView& v, const SceneLighting& l) {
-    glm::mat4 vp = v.proj * v.view;
-    for (int i = 0; i < 2; ++i) {
-        MeshProgram& mp = programs_[i];
-        mp.id = dev_.program(i ? GlProgramKind::Mesh : GlProgramKind::MeshPlain);
-        glUseProgram(mp.id);
-        glUniformMatrix4fv(glGetUniformLocation(mp.id, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
-        glUniform3fv(glGetUniformLocation(mp.id, "uLightDir"), 1, glm::value_ptr(l.direction));
-        glUniform3fv(glGetUniformLocation(mp.id, "uLightColor"), 1, glm::value_ptr(l.color));
-        glUniform3fv(glGetUniformLocation(mp.id, "uAmbient"), 1, glm::value_ptr(l.ambient));
+    viewProj_ = v.proj * v.view;
+    light_ = l;
+    for (MeshProgram& mp : programs_) mp.primed = false;
+    current_ = 0;
+}
+
+void MeshPass::UseMeshProgram(bool textured) {
+    MeshProgram& mp = programs_[textured ? 1 : 0];
+    if (!mp.primed) {
+        // This view's uniforms, set once per program and view.
+        mp.id = dev_.program(textured ? GlProgramKind::Mesh : GlProgramKind::MeshPlain);
+        glUseProgram(current_ = mp.id);
+        glUniformMatrix4fv(glGetUniformLocation(mp.id, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+        glUniform3fv(glGetUniformLocation(mp.id, "uLightDir"), 1, glm::value_ptr(light_.direction));
+        glUniform3fv(glGetUniformLocation(mp.id, "uLightColor"), 1, glm::value_ptr(light_.color));
+        glUniform3fv(glGetUniformLocation(mp.id, "uAmbient"), 1, glm::value_ptr(light_.ambient));
         glUniform1i(glGetUniformLocation(mp.id, "uTex"), 0);
         mp.color = glGetUniformLocation(mp.id, "uColor");
         mp.lit = glGetUniformLocation(mp.id, "uLit");
         mp.uvST = glGetUniformLocation(mp.id, "uUvST");
+        mp.primed = true;
     }
-    current_ = programs_[1].id;
+    if (current_ != mp.id) glUseProgram(current_ = mp.id);
 }
 
 void MeshPass::ApplyMaterial(const Material& m, const MeshRenderer& r, int sub) {
     int slot = std::min<int>(sub, static_cast<int>(r.materials.size()) - 1);
     const std::shared_ptr<Texture>& tex = r.materials[slot]->mainTexture;
+    UseMeshProgram(tex != nullptr);
     const MeshProgram& mp = programs_[tex ? 1 : 0];
-    if (current_ != mp.id) glUseProgram(current_ = mp.id);
     glm::vec4 st = dev_.BindTexture(tex, m.mainTextureScale, m.mainTextureOffset);
     glUniform4fv(mp.uvST, 1, glm::value_ptr(st));
     glUniform4fv(mp.color, 1, glm::value_ptr(m.color));

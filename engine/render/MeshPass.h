@@ -56,10 +56,14 @@ private:
     std::vector<glm::mat4> models_;
     std::vector<Vertex> particleVerts_;
     std::vector<uint32_t> particleIdx_;
+    void UseMeshProgram(bool textured);
     struct MeshProgram {
         GLuint id = 0;
         GLint color = -1, lit = -1, uvST = -1;
+        bool primed = false;
     };
+    glm::mat4 viewProj_{1.f};
+    SceneLighting light_;
     MeshProgram programs_[2];  // untextured, textured
     GLuint current_ = 0;
 };

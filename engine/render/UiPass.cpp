@@ -109,9 +109,7 @@ void UiPass::Begin() {
 }
 
 void UiPass::UseProgram(const UiDrawCommand& c) {
-    GlProgramKind kind = c.clip.circle ? GlProgramKind::Ui
-                         : c.alphaIsCoverage ? GlProgramKind::UiText
-                                             : GlProgramKind::UiImage;
+    GlProgramKind kind = c.clip.circle ? GlProgramKind::Ui : GlProgramKind::UiPlain;
     GLuint p = dev_.program(kind);
     if (p != prog_) glUseProgram(prog_ = p);
     if (std::find(primed_.begin(), primed_.end(), p) == primed_.end()) {
@@ -123,7 +121,10 @@ void UiPass::UseProgram(const UiDrawCommand& c) {
         glUniform1i(glGetUniformLocation(p, "uTex"), 0);
     }
     glUniform1i(glGetUniformLocation(p, "uFlipV"), c.texture && c.texture->renderTarget ? 1 : 0);
-    if (kind != GlProgramKind::Ui) return;
+    if (kind != GlProgramKind::Ui) {
+        glUniform1f(glGetUniformLocation(p, "uCoverage"), c.alphaIsCoverage ? 1.f : 0.f);
+        return;
+    }
     glUniform1i(glGetUniformLocation(p, "uCoverage"), c.alphaIsCoverage ? 1 : 0);
     glUniform1i(glGetUniformLocation(p, "uCircle"), 1);
     glUniform3fv(glGetUniformLocation(p, "uCircleArea"), 1, glm::value_ptr(c.clip.circleArea));

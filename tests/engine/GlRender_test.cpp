@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -80,6 +81,16 @@ protected:
     Renderer* renderer = nullptr;
     std::shared_ptr<Material> sky;
 };
+
+TEST_F(GlRenderTest, EveryProgramBuilds) {
+    // The renderer builds most programs on first use: a broken one would only show when drawn.
+    for (int k = 0; k < static_cast<int>(GlProgramKind::Count); ++k) {
+        std::string error;
+        GLuint p = BuildProgram(static_cast<GlProgramKind>(k), window->isGLES(), error);
+        EXPECT_NE(p, 0u) << "program " << k << ": " << error;
+        glDeleteProgram(p);
+    }
+}
 
 TEST_F(GlRenderTest, RenderTextureClearsAndDrawsKnownColours) {
     auto rt = std::make_shared<Texture>(16, 16, "rt");
