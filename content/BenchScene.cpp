@@ -48,9 +48,11 @@ void AddPart(GameObject* parent, const std::shared_ptr<mv::Mesh>& mesh, const st
 }
 
 void BuildFigures() {
-    // Few rounding segments: at this distance a figure is some 40 pixels tall.
-    auto body = mv::Mesh::RoundedBox({0.7f, 0.8f, 0.45f}, 0.12f, 1);
-    auto head = mv::Mesh::RoundedBox({0.55f, 0.5f, 0.5f}, 0.1f, 1);
+    // One bevel, no rounding segments: at this distance a figure is some 40 pixels
+    // tall and a segment more doubles its vertex work (the cost on software GL)
+    // without a visible change.
+    auto body = mv::Mesh::RoundedBox({0.7f, 0.8f, 0.45f}, 0.12f, 0);
+    auto head = mv::Mesh::RoundedBox({0.55f, 0.5f, 0.5f}, 0.1f, 0);
     auto hand = mv::Mesh::RoundedBox({0.16f, 0.16f, 0.16f}, 0.05f, 0);
     auto leg = mv::Mesh::RoundedBox({0.22f, 0.45f, 0.25f}, 0.06f, 0);
     // Four colours a figure, from shared palettes so figures batch by material.

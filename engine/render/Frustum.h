@@ -16,6 +16,11 @@ public:
     // without bounds always may).
     bool Intersects(const Mesh& mesh, const glm::mat4& model) const;
 
+    // Whether a world-space box may touch the view.
+    bool IntersectsBox(glm::vec3 lo, glm::vec3 hi) const {
+        return Intersects((lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f);
+    }
+
 private:
     glm::vec4 planes_[6];  // xyz normal pointing inside, w distance
 };

@@ -22,6 +22,16 @@ bool IsTransparent(const Material& m) {
 
 namespace {
 bool IsLit(const Material& m) { return m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent; }
+
+// Whether any of a system's particles (as the quads they draw) may touch the view.
+bool InView(const Frustum& f, const ParticleSystem& ps) {
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (const Particle& p : ps.particles()) {
+        lo = glm::min(lo, p.position - glm::vec3(p.size * 0.71f));
+        hi = glm::max(hi, p.position + glm::vec3(p.size * 0.71f));
+    }
+    return f.IntersectsBox(lo, hi);
+}
 }  // namespace
 
 void MeshPass::Draw(const RenderView& v, const SceneLighting& light, const std::vector<MeshRenderer*>& renderers,
@@ -166,9 +176,15 @@ void MeshPass::DrawTransparent(const RenderView& v, const std::vector<ParticleSy
     };
     std::vector<Entry> order;
     for (const Item& i : transparent_) order.push_back({i.distance, &i, nullptr});
+    const Frustum frustum(v.proj * v.view);
     for (const ParticleSystem* ps : particles)
-        if ((v.cullingMask & (1 << (ps->gameObject()->layer() & 31))) && ps->particleCount() > 0)
+        if ((v.cullingMask & (1 << (ps->gameObject()->layer() & 31))) && ps->particleCount() > 0) {
+            if (!InView(frustum, *ps)) {
+                ++dev_.stats.culled;
+                continue;
+            }
             order.push_back({glm::dot(ps->transform().position() - v.position, v.forward), nullptr, ps});
+        }
     if (order.empty()) return;
     std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);

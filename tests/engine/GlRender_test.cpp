@@ -12,6 +12,7 @@
 #include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -90,6 +91,29 @@ TEST_F(GlRenderTest, EveryProgramBuilds) {
         EXPECT_NE(p, 0u) << "program " << k << ": " << error;
         glDeleteProgram(p);
     }
+}
+
+TEST_F(GlRenderTest, WhatTheCameraCannotSeeIsSkipped) {
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});  // at the origin looking down +Z
+    Box({0, 0, 5}, {0, 1, 0, 1});
+    Box({0, 0, -5}, {1, 0, 0, 1});   // behind
+    Box({40, 0, 5}, {1, 0, 0, 1});   // far to the right
+    Box({0.f, 2.3f, 5.f}, {0, 0, 1, 1});  // near the top edge: still drawn
+    auto particlesAt = [](glm::vec3 p) {
+        GameObject* go = GameObject::Create("Sparks");
+        go->transform().SetPosition(p);
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0.f;
+        ps->startSpeed = 0.f;
+        ps->Emit(5);
+    };
+    particlesAt({0, 0, -5});
+    particlesAt({0, -1, 5});
+    Frames(1);
+    EXPECT_EQ(renderer->stats().culled, 3) << "two boxes and one particle system are out of view";
+    EXPECT_EQ(renderer->stats().drawCalls, 3) << "the green and blue boxes and the visible sparks";
+    auto px = renderer->ReadScreen();
+    ExpectColour(Px(px, kW, kW / 2, kH / 2), {0, 255, 0}, "the box in front");
 }
 
 TEST_F(GlRenderTest, RenderTextureClearsAndDrawsKnownColours) {
