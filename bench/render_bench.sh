@@ -3,7 +3,8 @@
 # 720x1280: median frame time of the empty and the reference scene in one run
 # (the reference scene's cost is the difference), the headless frame of the
 # same scene, the time from exec to the first drawn frame, peak RSS over the
-# frames and the draw calls a frame.
+# frames and the draw calls a frame (of which the UI, with the triangles drawn
+# and the objects culled).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames="${FRAMES:-600}"

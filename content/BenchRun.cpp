@@ -9,6 +9,7 @@
 #include "content/BenchScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 
 namespace moonvale {
 namespace {
@@ -38,9 +39,14 @@ int RunBench(const BenchOptions& o, const std::function<int()>& frame) {
             drawCalls = frame();
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
-        std::printf("bench %s %s: frames %d median %.3f ms p90 %.3f ms draw calls %d\n", name.c_str(),
+        std::printf("bench %s %s: frames %d median %.3f ms p90 %.3f ms draw calls %d", name.c_str(),
                     o.headless ? "headless" : "windowed", o.frames, Percentile(ms, 0.5), Percentile(ms, 0.9),
                     drawCalls);
+        if (auto* r = mv::Engine::Get().FindModule<mv::Renderer>(); r && r->ready()) {
+            const mv::RenderStats& st = r->stats();
+            std::printf(" (ui %d) triangles %d culled %d", st.uiDrawCalls, st.triangles, st.culled);
+        }
+        std::printf("\n");
     }
     std::fflush(stdout);
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The renderer's measurement scenes: "reference" (30 walking blocky figures on
 // a lit 60 x 60 m ground under a gradient sky, a camera pitched 44 degrees
-// down, 40 UI elements sharing one atlas) and "empty" (a cleared frame only).
+// down, 40 UI toolkit elements, see BenchSceneUi.h) and "empty" (a cleared frame only).
 #include <string>
 
 namespace moonvale {

@@ -1,5 +1,7 @@
 #include "engine/render/GlShaders.h"
 
+#include <iterator>
+
 namespace mv {
 namespace {
 
@@ -14,7 +16,11 @@ layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform vec4 uUvST;  // scale xy, offset zw
-out vec3 vNormal;
+uniform int uLit;
+uniform vec3 uLightDir;    // the way the light travels
+uniform vec3 uLightColor;  // zero when the light is off
+uniform vec3 uAmbient;
+out vec3 vLight;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
@@ -22,7 +28,13 @@ void main() {
     mat3 r = mat3(m);
     // Inverse-transpose of rotation * scale, without a matrix inverse.
     vec3 s2 = vec3(dot(r[0], r[0]), dot(r[1], r[1]), dot(r[2], r[2]));
-    vNormal = r * (aNormal / max(s2, vec3(1e-8)));
+    vLight = vec3(1.0);
+    if (uLit == 1) {
+        // Per vertex: the meshes are low-poly and lit by one directional light, so the
+        // picture matches per-pixel lighting while the fragment work drops by half.
+        vec3 n = normalize(r * (aNormal / max(s2, vec3(1e-8))));
+        vLight = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    }
     vUv = aUv * uUvST.xy + uUvST.zw;
     vColor = aColor;
     gl_Position = uViewProj * (m * vec4(aPos, 1.0));
@@ -31,23 +43,28 @@ void main() {
 
 constexpr const char* kMeshFs = R"(
 precision highp float;
-in vec3 vNormal;
+in vec3 vLight;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTex;
 uniform vec4 uColor;
-uniform int uLit;
-uniform vec3 uLightDir;    // the way the light travels
-uniform vec3 uLightColor;  // zero when the light is off
-uniform vec3 uAmbient;
 out vec4 oColor;
 void main() {
     vec4 c = texture(uTex, vUv) * uColor * vColor;
-    if (uLit == 1) {
-        float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
-        c.rgb *= uAmbient + uLightColor * d;
-    }
-    oColor = c;
+    oColor = vec4(c.rgb * vLight, c.a);
+}
+)";
+
+// Materials without a texture skip the sampling, the costliest step on software GL.
+constexpr const char* kMeshPlainFs = R"(
+precision highp float;
+in vec3 vLight;
+in vec4 vColor;
+uniform vec4 uColor;
+out vec4 oColor;
+void main() {
+    vec4 c = uColor * vColor;
+    oColor = vec4(c.rgb * vLight, c.a);
 }
 )";
 
@@ -152,12 +169,29 @@ void main() {
 }
 )";
 
+// Unclipped UI batches (nearly all of them) skip the circle test and its
+// discard: on software GL every branch costs every pixel. Images and glyphs
+// share it (a blend instead of a branch), so the JIT compiles one variant.
+constexpr const char* kUiPlainFs = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform float uCoverage;  // 1: glyph atlas (alpha is coverage), 0: an image
+out vec4 oColor;
+void main() {
+    vec4 t = texture(uTex, vUv);
+    oColor = vColor * mix(t, vec4(1.0, 1.0, 1.0, t.a), uCoverage);
+}
+)";
+
 struct Source {
     const char* vs;
     const char* fs;
 };
-constexpr Source kSources[] = {
-    {kMeshVs, kMeshFs}, {kSkyVs, kSkyFs}, {kParticleVs, kParticleFs}, {kUiVs, kUiFs}};
+constexpr Source kSources[] = {{kMeshVs, kMeshFs},         {kMeshVs, kMeshPlainFs}, {kSkyVs, kSkyFs},
+                               {kParticleVs, kParticleFs}, {kUiVs, kUiFs},          {kUiVs, kUiPlainFs}};
+static_assert(std::size(kSources) == static_cast<size_t>(GlProgramKind::Count));
 
 GLuint Compile(GLenum type, const char* body, bool gles, std::string& error) {
     const char* header = gles ? "#version 300 es\n" : "#version 330 core\n";

@@ -12,7 +12,9 @@ struct GlProgram {
     GLint Loc(const char* name) const { return glGetUniformLocation(id, name); }
 };
 
-enum class GlProgramKind { Mesh, Skybox, Particle, Ui, Count };
+// MeshPlain: meshes whose material has no texture. Ui: any UI batch (coverage
+// and circle clip chosen by uniforms); UiPlain: batches without a circle clip.
+enum class GlProgramKind { Mesh, MeshPlain, Skybox, Particle, Ui, UiPlain, Count };
 
 // Mesh vertex attribute locations (instanced model matrix in 4..7).
 enum GlAttrib : GLuint { kAttrPos = 0, kAttrNormal = 1, kAttrUv = 2, kAttrColor = 3, kAttrModel = 4 };

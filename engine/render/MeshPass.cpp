@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -21,6 +22,16 @@ bool IsTransparent(const Material& m) {
 
 namespace {
 bool IsLit(const Material& m) { return m.shader == ShaderKind::Lit || m.shader == ShaderKind::Transparent; }
+
+// Whether any of a system's particles (as the quads they draw) may touch the view.
+bool InView(const Frustum& f, const ParticleSystem& ps) {
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (const Particle& p : ps.particles()) {
+        lo = glm::min(lo, p.position - glm::vec3(p.size * 0.71f));
+        hi = glm::max(hi, p.position + glm::vec3(p.size * 0.71f));
+    }
+    return f.IntersectsBox(lo, hi);
+}
 }  // namespace
 
 void MeshPass::Draw(const RenderView& v, const SceneLighting& light, const std::vector<MeshRenderer*>& renderers,
@@ -31,7 +42,7 @@ void MeshPass::Draw(const RenderView& v, const SceneLighting& light, const std::
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // the mesh shapes wind clockwise seen from the front in this left-handed world
-    BindMeshProgram(v, light);
+    BindMeshPrograms(v, light);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawOpaque();
@@ -45,10 +56,15 @@ void MeshPass::Draw(const RenderView& v, const SceneLighting& light, const std::
 void MeshPass::Collect(const RenderView& v, const std::vector<MeshRenderer*>& renderers) {
     opaque_.clear();
     transparent_.clear();
+    const Frustum frustum(v.proj * v.view);
     for (MeshRenderer* r : renderers) {
         if (!(v.cullingMask & (1 << (r->gameObject()->layer() & 31)))) continue;
         const Mesh* mesh = r->mesh.get();
         glm::mat4 model = r->transform().localToWorldMatrix();
+        if (!frustum.Intersects(*mesh, model)) {
+            ++dev_.stats.culled;
+            continue;
+        }
         float dist = glm::dot(glm::vec3(model[3]) - v.position, v.forward);
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             // Sub-meshes past the material list reuse the last material.
@@ -63,26 +79,41 @@ void MeshPass::Collect(const RenderView& v, const std::vector<MeshRenderer*>& re
     });
 }
 
-void MeshPass::BindMeshProgram(const RenderView& v, const SceneLighting& l) {
-    GLuint p = dev_.program(GlProgramKind::Mesh);
-    glUseProgram(p);
-    glm::mat4 vp = v.proj * v.view;
-    glUniformMatrix4fv(glGetUniformLocation(p, "uViewProj"), 1, GL_FALSE, glm::value_ptr(vp));
-    glUniform3fv(glGetUniformLocation(p, "uLightDir"), 1, glm::value_ptr(l.direction));
-    glUniform3fv(glGetUniformLocation(p, "uLightColor"), 1, glm::value_ptr(l.color));
-    glUniform3fv(glGetUniformLocation(p, "uAmbient"), 1, glm::value_ptr(l.ambient));
-    glUniform1i(glGetUniformLocation(p, "uTex"), 0);
-    locColor_ = glGetUniformLocation(p, "uColor");
-    locLit_ = glGetUniformLocation(p, "uLit");
-    locUvST_ = glGetUniformLocation(p, "uUvST");
+void MeshPass::BindMeshPrograms(const RenderView& v, const SceneLighting& l) {
+    viewProj_ = v.proj * v.view;
+    light_ = l;
+    for (MeshProgram& mp : programs_) mp.primed = false;
+    current_ = 0;
+}
+
+void MeshPass::UseMeshProgram(bool textured) {
+    MeshProgram& mp = programs_[textured ? 1 : 0];
+    if (!mp.primed) {
+        // This view's uniforms, set once per program and view.
+        mp.id = dev_.program(textured ? GlProgramKind::Mesh : GlProgramKind::MeshPlain);
+        glUseProgram(current_ = mp.id);
+        glUniformMatrix4fv(glGetUniformLocation(mp.id, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
+        glUniform3fv(glGetUniformLocation(mp.id, "uLightDir"), 1, glm::value_ptr(light_.direction));
+        glUniform3fv(glGetUniformLocation(mp.id, "uLightColor"), 1, glm::value_ptr(light_.color));
+        glUniform3fv(glGetUniformLocation(mp.id, "uAmbient"), 1, glm::value_ptr(light_.ambient));
+        glUniform1i(glGetUniformLocation(mp.id, "uTex"), 0);
+        mp.color = glGetUniformLocation(mp.id, "uColor");
+        mp.lit = glGetUniformLocation(mp.id, "uLit");
+        mp.uvST = glGetUniformLocation(mp.id, "uUvST");
+        mp.primed = true;
+    }
+    if (current_ != mp.id) glUseProgram(current_ = mp.id);
 }
 
 void MeshPass::ApplyMaterial(const Material& m, const MeshRenderer& r, int sub) {
     int slot = std::min<int>(sub, static_cast<int>(r.materials.size()) - 1);
-    glm::vec4 st = dev_.BindTexture(r.materials[slot]->mainTexture, m.mainTextureScale, m.mainTextureOffset);
-    glUniform4fv(locUvST_, 1, glm::value_ptr(st));
-    glUniform4fv(locColor_, 1, glm::value_ptr(m.color));
-    glUniform1i(locLit_, IsLit(m) ? 1 : 0);
+    const std::shared_ptr<Texture>& tex = r.materials[slot]->mainTexture;
+    UseMeshProgram(tex != nullptr);
+    const MeshProgram& mp = programs_[tex ? 1 : 0];
+    glm::vec4 st = dev_.BindTexture(tex, m.mainTextureScale, m.mainTextureOffset);
+    glUniform4fv(mp.uvST, 1, glm::value_ptr(st));
+    glUniform4fv(mp.color, 1, glm::value_ptr(m.color));
+    glUniform1i(mp.lit, IsLit(m) ? 1 : 0);
 }
 
 void MeshPass::DrawRun(const Item* first, int count) {
@@ -145,25 +176,28 @@ void MeshPass::DrawTransparent(const RenderView& v, const std::vector<ParticleSy
     };
     std::vector<Entry> order;
     for (const Item& i : transparent_) order.push_back({i.distance, &i, nullptr});
+    const Frustum frustum(v.proj * v.view);
     for (const ParticleSystem* ps : particles)
-        if ((v.cullingMask & (1 << (ps->gameObject()->layer() & 31))) && ps->particleCount() > 0)
+        if ((v.cullingMask & (1 << (ps->gameObject()->layer() & 31))) && ps->particleCount() > 0) {
+            if (!InView(frustum, *ps)) {
+                ++dev_.stats.culled;
+                continue;
+            }
             order.push_back({glm::dot(ps->transform().position() - v.position, v.forward), nullptr, ps});
+        }
     if (order.empty()) return;
     std::stable_sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    GLuint current = 0;
+    current_ = 0;  // the sky or a particle system may have changed the program
     for (const Entry& e : order) {
         if (e.item) {
-            if (current != dev_.program(GlProgramKind::Mesh)) {
-                glUseProgram(current = dev_.program(GlProgramKind::Mesh));
-            }
             ApplyMaterial(*e.item->material, *e.item->renderer, e.item->sub);
             DrawRun(e.item, 1);
         } else {
-            current = dev_.program(GlProgramKind::Particle);
             DrawParticles(v, *e.ps);
+            current_ = 0;
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the 3D part of one view: opaque meshes batched into instanced draws
-// (same mesh, sub-mesh and material), then the sky, then transparent meshes
-// and particle systems back to front.
+// (same mesh, sub-mesh and material), then the sky (only where nothing opaque
+// was drawn, by the depth test), then transparent meshes and particle systems
+// back to front. Renderers whose mesh bounds lie outside the view are skipped.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -45,7 +46,7 @@ private:
     void DrawOpaque();
     void DrawTransparent(const RenderView& v, const std::vector<ParticleSystem*>& particles);
     void DrawRun(const Item* first, int count);
-    void BindMeshProgram(const RenderView& v, const SceneLighting& l);
+    void BindMeshPrograms(const RenderView& v, const SceneLighting& l);
     void ApplyMaterial(const Material& m, const MeshRenderer& r, int sub);
     void DrawSky(const RenderView& v);
     void DrawParticles(const RenderView& v, const ParticleSystem& ps);
@@ -55,7 +56,16 @@ private:
     std::vector<glm::mat4> models_;
     std::vector<Vertex> particleVerts_;
     std::vector<uint32_t> particleIdx_;
-    GLint locColor_ = -1, locLit_ = -1, locUvST_ = -1;
+    void UseMeshProgram(bool textured);
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint color = -1, lit = -1, uvST = -1;
+        bool primed = false;
+    };
+    glm::mat4 viewProj_{1.f};
+    SceneLighting light_;
+    MeshProgram programs_[2];  // untextured, textured
+    GLuint current_ = 0;
 };
 
 // Whether a material draws in the transparent queue (blended, no depth writes).

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/core/Debug.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/UiDrawList.h"
 
@@ -14,10 +15,9 @@ void Attr(GLuint loc, int n, GLsizei stride, size_t off) {
 }  // namespace
 
 bool RenderDevice::Init(bool gles, std::string& error) {
-    for (int k = 0; k < static_cast<int>(GlProgramKind::Count); ++k) {
-        programs_[k] = BuildProgram(static_cast<GlProgramKind>(k), gles, error);
-        if (!programs_[k]) return false;
-    }
+    gles_ = gles;
+    programs_[static_cast<int>(GlProgramKind::MeshPlain)] = BuildProgram(GlProgramKind::MeshPlain, gles, error);
+    if (!programs_[static_cast<int>(GlProgramKind::MeshPlain)]) return false;
     glGenBuffers(1, &instanceVbo_);
     cache_ = std::make_unique<GpuCache>(instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
@@ -61,6 +61,18 @@ RenderDevice::~RenderDevice() {
     GLuint bufs[] = {instanceVbo_, particleVbo_, particleEbo_, uiVbo_, uiEbo_};
     glDeleteBuffers(5, bufs);
     glDeleteTextures(1, &white_);
+}
+
+GLuint RenderDevice::program(GlProgramKind k) {
+    int i = static_cast<int>(k);
+    if (programs_[i] || failed_[i]) return programs_[i];
+    std::string error;
+    programs_[i] = BuildProgram(k, gles_, error);
+    if (!programs_[i]) {
+        failed_[i] = true;
+        Debug::LogError("renderer: " + error);
+    }
+    return programs_[i];
 }
 
 glm::vec4 RenderDevice::BindTexture(const std::shared_ptr<Texture>& tex, glm::vec2 scale, glm::vec2 offset) {

@@ -17,11 +17,14 @@ namespace mv {
 
 class RenderDevice {
 public:
-    // Builds the programs; false (with error) when a shader does not compile.
+    // Builds the mesh program as a check of the GL dialect; false (with error)
+    // when it does not compile. The other programs are built on first use, so
+    // start-up compiles only what the first frame draws.
     bool Init(bool gles, std::string& error);
     ~RenderDevice();
 
-    GLuint program(GlProgramKind k) const { return programs_[static_cast<int>(k)]; }
+    // The program (built now if needed; 0, logged once, if it does not build).
+    GLuint program(GlProgramKind k);
     GpuCache& cache() { return *cache_; }
     GLuint instanceBuffer() const { return instanceVbo_; }
     GLuint emptyVao() const { return emptyVao_; }
@@ -46,6 +49,8 @@ public:
 
 private:
     GLuint programs_[static_cast<int>(GlProgramKind::Count)] = {};
+    bool failed_[static_cast<int>(GlProgramKind::Count)] = {};
+    bool gles_ = true;
     std::unique_ptr<GpuCache> cache_;
     GLuint instanceVbo_ = 0, emptyVao_ = 0, white_ = 0;
     GLuint particleVao_ = 0, particleVbo_ = 0, particleEbo_ = 0;

@@ -8,6 +8,7 @@ struct RenderStats {
     int triangles = 0;
     int instances = 0;    // mesh instances drawn (batched ones count each)
     int cameras = 0;
+    int culled = 0;       // mesh renderers and particle systems outside a view's frustum, skipped
 };
 
 }  // namespace mv

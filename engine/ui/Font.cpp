@@ -1,5 +1,6 @@
 #include "engine/ui/Font.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stb_truetype.h>
@@ -13,8 +14,15 @@ struct Font::Info {
 };
 
 namespace {
-constexpr int kAtlasSize = 1024;
+constexpr int kAtlasWidth = 1024;
+constexpr int kFirstAtlasHeight = 128;  // two rows of glyphs at the base size
+constexpr int kMaxAtlasHeight = 2048;
+
+// White with coverage in alpha, so tinting by vertex colour works.
+void ClearCoverage(std::vector<uint8_t>& px, size_t from) {
+    for (size_t i = from + 3; i < px.size(); i += 4) px[i] = 0;
 }
+}  // namespace
 
 Font::~Font() = default;
 
@@ -48,10 +56,9 @@ bool Font::Init(std::vector<unsigned char> data, const std::string& name) {
     stbtt_GetFontVMetrics(&info_->font, &asc, &desc, &gap);
     ascent_ = asc * scale_;
     lineHeight_ = (asc - desc + gap) * scale_;
-    atlas_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, name + " glyphs");
-    // White with coverage in alpha, so tinting by vertex colour works.
-    for (size_t i = 3; i < atlas_->pixels().size(); i += 4) atlas_->pixels()[i] = 0;
-    packer_ = std::make_unique<ShelfPacker>(glm::ivec2(kAtlasSize), 2);
+    atlas_ = std::make_shared<Texture>(kAtlasWidth, kFirstAtlasHeight, name + " glyphs");
+    ClearCoverage(atlas_->pixels(), 0);
+    packer_ = std::make_unique<ShelfPacker>(glm::ivec2(kAtlasWidth, kFirstAtlasHeight), 2);
     return true;
 }
 
@@ -70,16 +77,17 @@ Glyph Font::Rasterise(uint32_t cp) {
     int w = x1 - x0, h = y1 - y0;
     glm::ivec2 at;
     if (w <= 0 || h <= 0) return g;
-    if (!packer_->Pack(w, h, at)) {
-        Debug::LogWarning("Font atlas full; glyph " + std::to_string(cp) + " not drawn");
-        return g;
-    }
+    while (!packer_->Pack(w, h, at))
+        if (!GrowAtlas()) {
+            Debug::LogWarning("Font atlas full; glyph " + std::to_string(cp) + " not drawn");
+            return g;
+        }
     std::vector<unsigned char> bitmap(static_cast<size_t>(w) * h);
     stbtt_MakeCodepointBitmap(&info_->font, bitmap.data(), w, h, w, scale_, scale_, static_cast<int>(cp));
     auto& px = atlas_->pixels();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            px[(static_cast<size_t>(at.y + y) * kAtlasSize + at.x + x) * 4 + 3] = bitmap[static_cast<size_t>(y) * w + x];
+            px[(static_cast<size_t>(at.y + y) * kAtlasWidth + at.x + x) * 4 + 3] = bitmap[static_cast<size_t>(y) * w + x];
     atlas_->MarkDirty();
     g.atlasRect = {at.x, at.y, w, h};
     g.offset = {static_cast<float>(x0), static_cast<float>(y0)};
@@ -87,8 +95,25 @@ Glyph Font::Rasterise(uint32_t cp) {
     return g;
 }
 
+bool Font::GrowAtlas() {
+    int height = atlas_->height() * 2;
+    if (height > kMaxAtlasHeight) return false;
+    // A new texture object: draw lists built before keep the old one, which matches their uvs.
+    auto taller = std::make_shared<Texture>(kAtlasWidth, height, atlas_->name());
+    const std::vector<uint8_t>& old = atlas_->pixels();
+    std::copy(old.begin(), old.end(), taller->pixels().begin());
+    ClearCoverage(taller->pixels(), old.size());
+    atlas_ = std::move(taller);
+    packer_->GrowHeight(height);
+    return true;
+}
+
 float Font::Kerning(uint32_t a, uint32_t b) const {
-    return stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a), static_cast<int>(b)) * scale_;
+    uint64_t key = static_cast<uint64_t>(a) << 32 | b;
+    auto it = kerning_.find(key);
+    if (it != kerning_.end()) return it->second;
+    float k = stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(a), static_cast<int>(b)) * scale_;
+    return kerning_.emplace(key, k).first->second;
 }
 
 }  // namespace mv

@@ -1,6 +1,9 @@
 #pragma once
 // A TrueType font rasterised on demand (stb_truetype) into one glyph atlas at a
-// single base pixel size; texts of other sizes scale the quads.
+// single base pixel size; texts of other sizes scale the quads. The atlas
+// starts as a strip of a few rows and is replaced by a taller copy when full
+// (glyphs keep their pixel rects), so a screen of short labels does not carry
+// megabytes of empty atlas on the CPU and the GPU.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -39,6 +42,7 @@ private:
     Font() = default;
     bool Init(std::vector<unsigned char> data, const std::string& name);
     Glyph Rasterise(uint32_t codepoint);
+    bool GrowAtlas();
 
     std::vector<unsigned char> data_;
     struct Info;
@@ -47,6 +51,8 @@ private:
     std::shared_ptr<Texture> atlas_;
     std::unique_ptr<ShelfPacker> packer_;
     std::unordered_map<uint32_t, Glyph> glyphs_;
+    // stb_truetype searches the kerning table on every call; texts are laid out every frame.
+    mutable std::unordered_map<uint64_t, float> kerning_;
 };
 
 }  // namespace mv

@@ -1,6 +1,8 @@
 #pragma once
 // Packs rectangles into a fixed square in rows ("shelves"): simple, and good
 // enough for icons and glyphs of similar heights.
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 namespace mv {
@@ -11,6 +13,8 @@ public:
     // Finds room for w x h; false when the area is full.
     bool Pack(int w, int h, glm::ivec2& out);
     glm::ivec2 size() const { return size_; }
+    // Makes the area taller; what is packed stays where it is.
+    void GrowHeight(int height) { size_.y = std::max(size_.y, height); }
 
 private:
     glm::ivec2 size_;

@@ -9,12 +9,12 @@ namespace {
 constexpr glm::vec2 kOutlineDirs[8] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
 void EmitGlyphs(UiMesh& mesh, const TextLayoutResult& layout, const glm::vec4& box, glm::vec2 offset,
-                const glm::vec4& color, float atlasSize) {
+                const glm::vec4& color, glm::vec2 atlasSize) {
     float top = box.y + box.w;
     for (const PlacedGlyph& g : layout.glyphs) {
         glm::vec4 q{box.x + g.rect.x + offset.x, top - g.rect.y - g.rect.w + offset.y, g.rect.z, g.rect.w};
-        glm::vec4 uv{g.atlas.x / atlasSize, g.atlas.y / atlasSize, (g.atlas.x + g.atlas.z) / atlasSize,
-                     (g.atlas.y + g.atlas.w) / atlasSize};
+        glm::vec4 uv{g.atlas.x / atlasSize.x, g.atlas.y / atlasSize.y, (g.atlas.x + g.atlas.z) / atlasSize.x,
+                     (g.atlas.y + g.atlas.w) / atlasSize.y};
         mesh.Quad(q, uv, color);
     }
 }
@@ -37,7 +37,8 @@ void Text::Populate(UiMesh& mesh, const glm::vec4& rect) {
     auto f = font ? font : Font::Default();
     if (!f || text_.empty()) return;
     TextLayoutResult layout = TextLayout::Build(*f, text_, {rect.z, rect.w}, settings);
-    auto atlasSize = static_cast<float>(f->atlas()->width());
+    // After the layout: it may have grown the atlas for new glyphs.
+    glm::vec2 atlasSize(f->atlas()->width(), f->atlas()->height());
     if (outline) {
         glm::vec4 oc = outlineColor * glm::vec4(1, 1, 1, drawColor().a);
         for (glm::vec2 d : kOutlineDirs) EmitGlyphs(mesh, layout, rect, d * outlineWidth, oc, atlasSize);

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/UiModel.h"
 
 namespace mv {
 namespace {
@@ -140,9 +141,26 @@ const UiDrawList& UiSystem::BuildDrawList() {
     drawList_.canvasSize = s.canvasSize;
     drawList_.canvasScale = s.scale;
     drawList_.canvasOffset = s.offset;
-    for (const UiNode& n : Collect())
-        if (n.graphic && n.drawn && n.alpha > 0.f) Append(n);
+    for (const UiNode& n : Collect()) {
+        if (n.alpha <= 0.f) continue;
+        if (n.graphic && n.drawn) Append(n);
+        if (auto* m = n.go->GetComponent<UiModel>(); m && m->enabled()) AppendModel(n);
+    }
     return drawList_;
+}
+
+void UiSystem::AppendModel(const UiNode& n) {
+    // The pivot (the element's own origin) in y-up canvas units; z stays the model's.
+    glm::vec2 pivot(n.placement.toCanvas * glm::vec3(0.f, 0.f, 1.f));
+    Transform& t = n.go->transform();
+    glm::vec3 target(pivot, t.position().z);
+    if (t.position() != target) t.SetPosition(target);
+    UiDrawCommand cmd;
+    cmd.kind = UiDrawCommand::Mesh3D;
+    cmd.meshRoot = &t;
+    cmd.clip = n.clip;
+    cmd.firstIndex = static_cast<uint32_t>(drawList_.indices.size());
+    drawList_.commands.push_back(cmd);
 }
 
 void UiSystem::Append(const UiNode& n) {

@@ -3,9 +3,9 @@
 // and builds the frame's UiDrawList (in OnLateFrame, after LateUpdate, so the
 // renderer's OnRender sees this frame's UI).
 //
-// Renderer hook: no engine/render/Renderer.h exists yet. The renderer reads
-// Engine::Get().FindModule<UiSystem>()->drawList() in its OnRender and draws
-// the commands in order over the 3D view.
+// The renderer draws drawList() over the 3D view, commands in order; an
+// element with a UiModel becomes a Mesh3D command at its place in that order
+// (see UiModel.h).
 #include <string>
 #include <vector>
 
@@ -59,6 +59,7 @@ public:
 private:
     void Visit(GameObject* go, const UiPlacement& parent, UiNode state, std::vector<UiNode>& out);
     void Append(const UiNode& node);
+    void AppendModel(const UiNode& node);
 
     struct Entry {
         Ref<Canvas> canvas;

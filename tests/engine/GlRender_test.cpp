@@ -9,10 +9,16 @@
 #include "engine/core/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlShaders.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiModel.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace mv;
@@ -76,6 +82,39 @@ protected:
     Renderer* renderer = nullptr;
     std::shared_ptr<Material> sky;
 };
+
+TEST_F(GlRenderTest, EveryProgramBuilds) {
+    // The renderer builds most programs on first use: a broken one would only show when drawn.
+    for (int k = 0; k < static_cast<int>(GlProgramKind::Count); ++k) {
+        std::string error;
+        GLuint p = BuildProgram(static_cast<GlProgramKind>(k), window->isGLES(), error);
+        EXPECT_NE(p, 0u) << "program " << k << ": " << error;
+        glDeleteProgram(p);
+    }
+}
+
+TEST_F(GlRenderTest, WhatTheCameraCannotSeeIsSkipped) {
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});  // at the origin looking down +Z
+    Box({0, 0, 5}, {0, 1, 0, 1});
+    Box({0, 0, -5}, {1, 0, 0, 1});   // behind
+    Box({40, 0, 5}, {1, 0, 0, 1});   // far to the right
+    Box({0.f, 2.3f, 5.f}, {0, 0, 1, 1});  // near the top edge: still drawn
+    auto particlesAt = [](glm::vec3 p) {
+        GameObject* go = GameObject::Create("Sparks");
+        go->transform().SetPosition(p);
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->rateOverTime = 0.f;
+        ps->startSpeed = 0.f;
+        ps->Emit(5);
+    };
+    particlesAt({0, 0, -5});
+    particlesAt({0, -1, 5});
+    Frames(1);
+    EXPECT_EQ(renderer->stats().culled, 3) << "two boxes and one particle system are out of view";
+    EXPECT_EQ(renderer->stats().drawCalls, 3) << "the green and blue boxes and the visible sparks";
+    auto px = renderer->ReadScreen();
+    ExpectColour(Px(px, kW, kW / 2, kH / 2), {0, 255, 0}, "the box in front");
+}
 
 TEST_F(GlRenderTest, RenderTextureClearsAndDrawsKnownColours) {
     auto rt = std::make_shared<Texture>(16, 16, "rt");
@@ -205,6 +244,40 @@ TEST_F(GlRenderTest, Mesh3DCommandDrawsItsModelInCanvasSpaceOnly) {
     ExpectColour(Px(px, kW, kW / 2, kH / 2), {0, 255, 0}, "model at the canvas centre");
     ExpectColour(Px(px, kW, 2, 2), {0, 0, 0}, "nothing else");
     EXPECT_EQ(renderer->stats().drawCalls, 1) << "the world camera skips the UI model";
+}
+
+TEST_F(GlRenderTest, FigureUnderACanvasShowsWhereItsRectIs) {
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
+    renderer->SetUiProvider([this] { return &engine->Module<UiSystem>().drawList(); });
+    GameObject* canvasGo = GameObject::Create("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    // A red backdrop drawn before the figure: the figure must stand in front of it.
+    auto* back = RectTransform::Create("Backdrop", &canvasGo->transform());
+    back->Stretch();
+    back->gameObject()->AddComponent<Image>()->color = {1, 0, 0, 1};
+    // The figure's rect: 360 x 300 units at the left edge, its bottom centre (the feet) at
+    // x 180 on the canvas's middle line.
+    auto* slot = RectTransform::Create("Suspect", &canvasGo->transform());
+    slot->SetAnchors({0.f, 0.5f}, {0.f, 0.5f});
+    slot->pivot = {0.5f, 0.f};
+    slot->anchoredPosition = {180.f, 0.f};
+    slot->sizeDelta = {360.f, 300.f};
+    slot->transform().SetLocalScale(glm::vec3(200.f));
+    slot->gameObject()->AddComponent<UiModel>();
+    GameObject* body = Box({0, 0, 0}, {0, 1, 0, 1});
+    body->transform().SetParent(&slot->transform(), false);
+    body->transform().SetLocalPosition({0.f, 0.5f, 0.f});
+    Frames(1);
+    auto px = renderer->ReadScreen();
+    // Canvas: 1080 units over 64 pixels; the box spans x 80..280 and 200 units up from the middle line.
+    const float s = kW / 1080.f;
+    ExpectColour(Px(px, kW, static_cast<int>(180 * s), kH / 2 - static_cast<int>(100 * s)), {0, 255, 0},
+                 "figure inside its rect");
+    ExpectColour(Px(px, kW, static_cast<int>(900 * s), kH / 2 - static_cast<int>(100 * s)), {255, 0, 0},
+                 "backdrop right of the figure");
+    ExpectColour(Px(px, kW, static_cast<int>(180 * s), kH / 2 + static_cast<int>(60 * s)), {255, 0, 0},
+                 "backdrop under the figure's feet");
+    EXPECT_EQ(renderer->stats().uiDrawCalls, 1);
 }
 
 }  // namespace
