@@ -33,7 +33,6 @@ struct Options {
     std::string screenshot;
     std::string showcase;
     long long seed = -1;
-    int autoplay = 0;
     int windowW = 540, windowH = 960;
     moonvale::BenchOptions bench;
     long long benchStartNs = 0;  // wall clock (ns) just before exec, for the start-up time
@@ -42,7 +41,7 @@ struct Options {
 void Usage() {
     std::fprintf(stderr,
                  "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
-                 "                [--autoplay N] [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
+                 "                [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
                  "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n");
 }
 
@@ -69,9 +68,6 @@ bool Parse(int argc, char** argv, Options& o) {
             char* end = nullptr;
             o.seed = std::strtoll(v.c_str(), &end, 10);
             if (*end) return false;
-        } else if (a == "--autoplay") {
-            if (!value(v)) return false;
-            o.autoplay = std::atoi(v.c_str());
         } else if (a == "--showcase") {
             if (!value(o.showcase)) return false;
         } else if (a == "--window") {
