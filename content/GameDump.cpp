@@ -53,7 +53,7 @@ bool CmdUntilDump(mv::CommandContext& c) {
     std::string member = c.args[1];
     auto& driver = c.driver;
     if (driver.RunUntil([&] { return Member(driver, member) == expected; }, seconds)) return true;
-    c.error = "until-dump " + member + ": still " + Member(driver, member).dump() + " after " + c.args.back() + " s";
+    c.error = "until-dump " + member + ": still " + Member(driver, member).dump() + " after " + std::to_string(seconds).substr(0, std::to_string(seconds).find('.') + 2) + " s";
     return false;
 }
 
