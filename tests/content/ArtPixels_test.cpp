@@ -1,0 +1,53 @@
+// Pins the procedural art to the exact pixels it had before the raster was
+// sped up: a hash of the whole icon atlas, of every skin and of every face sheet.
+// A faster fill or outline that changes even one byte of any of them fails here.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "content/art/ArtLibrary.h"
+#include "content/art/FacePainter.h"
+#include "content/art/SkinPainter.h"
+
+using namespace moonvale;
+
+namespace {
+
+// FNV-1a over the size and the RGBA8 bytes.
+uint64_t Hash(const mv::Texture& t, uint64_t h = 1469598103934665603ull) {
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(static_cast<uint64_t>(t.width()));
+    mix(static_cast<uint64_t>(t.height()));
+    for (uint8_t b : t.pixels()) mix(b);
+    return h;
+}
+
+template <typename Get>
+uint64_t HashAll(int count, Get get) {
+    uint64_t h = 1469598103934665603ull;
+    for (int i = 0; i < count; ++i) h = Hash(*get(i), h);
+    return h;
+}
+
+const char* const kStorySkins[] = {"Wolf", "Witch", "Villager0", "Villager1", "Villager2", "Villager3"};
+const char* const kStoryFaces[] = {"EyeWolf", "EyeSad", "MouthWolf", "MouthSad"};
+
+TEST(ArtPixels, EveryTextureKeepsItsExactPixels) {
+    ArtLibrary::ClearCache();
+    struct Case {
+        const char* what;
+        uint64_t hash, expected;
+    };
+    const Case cases[] = {
+        {"atlas", Hash(*ArtLibrary::Atlas()), 0x5c2628dd2c1304c9ull},
+        {"shop skins", HashAll(SkinPainter::SkinCount, ArtLibrary::SkinTexture), 0xafc4d932bfddd757ull},
+        {"story skins", HashAll(6, [](int i) { return ArtLibrary::StorySkin(kStorySkins[i]); }), 0x761463fac46958abull},
+        {"eyes", HashAll(FacePainter::EyeCount, ArtLibrary::EyeTexture), 0xa971dfcbeafe1060ull},
+        {"mouths", HashAll(FacePainter::MouthCount, ArtLibrary::MouthTexture), 0x204f528536450b48ull},
+        {"story faces", HashAll(4, [](int i) { return ArtLibrary::StoryFace(kStoryFaces[i]); }), 0xd644e7d28a87ae8bull},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.hash, c.expected) << c.what << std::hex << " hash 0x" << c.hash;
+}
+
+}  // namespace
