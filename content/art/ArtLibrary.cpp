@@ -1,5 +1,6 @@
 #include "content/art/ArtLibrary.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -30,7 +31,8 @@ std::shared_ptr<mv::Texture> Cached(const std::string& key, const std::function<
 void BuildAtlas() {
     Cache& c = TheCache();
     c.atlas = std::make_shared<mv::Texture>(ArtLibrary::AtlasSize, ArtLibrary::AtlasSize, "IconAtlas");
-    c.atlas->Fill({0, 0, 0, 0});
+    // Transparent everywhere (Texture::Fill would round each pixel for the same zeros).
+    std::fill(c.atlas->pixels().begin(), c.atlas->pixels().end(), uint8_t{0});
     const int perRow = ArtLibrary::AtlasSize / ArtLibrary::CellSize;
     int cell = 0;
     for (const std::string& name : IconPainter::Names()) {

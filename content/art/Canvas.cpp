@@ -6,6 +6,14 @@
 
 namespace moonvale {
 
+namespace {
+// A constant paint for the shape helpers.
+struct Solid {
+    glm::vec4 colour;
+    glm::vec4 operator()(glm::vec2) const { return colour; }
+};
+}  // namespace
+
 namespace sdf {
 float Circle(glm::vec2 p, glm::vec2 c, float r) { return glm::length(p - c) - r; }
 
@@ -48,49 +56,34 @@ Canvas::Canvas(int width, int height)
     : width_(std::max(1, width)), height_(std::max(1, height)),
       px_(static_cast<size_t>(width_) * height_, glm::vec4(0.f)) {}
 
-void Canvas::Fill(const Sdf& shape, glm::vec4 box, const Paint& paint) {
-    int x0 = std::max(0, static_cast<int>(std::floor(box.x - 1.5f)));
-    int y0 = std::max(0, static_cast<int>(std::floor(box.y - 1.5f)));
-    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(box.z + 1.5f)));
-    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(box.w + 1.5f)));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            glm::vec2 p(x + 0.5f, y + 0.5f);
-            float cover = std::clamp(0.5f - shape(p), 0.f, 1.f);
-            if (cover <= 0.f) continue;
-            glm::vec4 c = paint(p);
-            float a = c.a * cover;
-            glm::vec4& d = px_[static_cast<size_t>(y) * width_ + x];
-            d = glm::vec4(glm::vec3(c) * a, a) + d * (1.f - a);
-        }
-}
+void Canvas::Fill(const Sdf& shape, glm::vec4 box, const Paint& paint) { FillWith(shape, box, paint); }
 
 void Canvas::Fill(const Sdf& shape, glm::vec4 box, const glm::vec4& colour) {
-    Fill(shape, box, [colour](glm::vec2) { return colour; });
+    FillWith(shape, box, [colour](glm::vec2) { return colour; });
 }
 
 void Canvas::Circle(glm::vec2 c, float r, const glm::vec4& col) {
-    Fill([=](glm::vec2 p) { return sdf::Circle(p, c, r); }, {c - r, c + r}, col);
+    FillWith([=](glm::vec2 p) { return sdf::Circle(p, c, r); }, {c - r, c + r}, Solid{col});
 }
 
 void Canvas::Ellipse(glm::vec2 c, glm::vec2 radii, const glm::vec4& col) {
-    Fill([=](glm::vec2 p) { return sdf::Ellipse(p, c, radii); }, {c - radii, c + radii}, col);
+    FillWith([=](glm::vec2 p) { return sdf::Ellipse(p, c, radii); }, {c - radii, c + radii}, Solid{col});
 }
 
 void Canvas::RoundRect(glm::vec2 min, glm::vec2 max, float r, const glm::vec4& col) {
-    Fill([=](glm::vec2 p) { return sdf::RoundRect(p, min, max, r); }, {min, max}, col);
+    FillWith([=](glm::vec2 p) { return sdf::RoundRect(p, min, max, r); }, {min, max}, Solid{col});
 }
 
 void Canvas::Polygon(const std::vector<glm::vec2>& pts, const glm::vec4& col) {
     if (pts.size() < 3) return;
     glm::vec2 lo = pts[0], hi = pts[0];
     for (auto& p : pts) lo = glm::min(lo, p), hi = glm::max(hi, p);
-    Fill([&pts](glm::vec2 p) { return sdf::Polygon(p, pts); }, {lo, hi}, col);
+    FillWith([&pts](glm::vec2 p) { return sdf::Polygon(p, pts); }, {lo, hi}, Solid{col});
 }
 
 void Canvas::Line(glm::vec2 a, glm::vec2 b, float width, const glm::vec4& col) {
     float h = width * 0.5f;
-    Fill([=](glm::vec2 p) { return sdf::Segment(p, a, b, h); }, {glm::min(a, b) - h, glm::max(a, b) + h}, col);
+    FillWith([=](glm::vec2 p) { return sdf::Segment(p, a, b, h); }, {glm::min(a, b) - h, glm::max(a, b) + h}, Solid{col});
 }
 
 void Canvas::Polyline(const std::vector<glm::vec2>& pts, float width, const glm::vec4& col) {
@@ -99,18 +92,18 @@ void Canvas::Polyline(const std::vector<glm::vec2>& pts, float width, const glm:
     glm::vec2 lo = pts[0], hi = pts[0];
     for (auto& p : pts) lo = glm::min(lo, p), hi = glm::max(hi, p);
     float h = width * 0.5f;
-    Fill(
+    FillWith(
         [&pts, h](glm::vec2 p) {
             float d = 1e9f;
             for (size_t i = 1; i < pts.size(); ++i) d = std::min(d, sdf::Segment(p, pts[i - 1], pts[i], h));
             return d;
         },
-        {lo - h, hi + h}, col);
+        {lo - h, hi + h}, Solid{col});
 }
 
 void Canvas::Ring(glm::vec2 c, float r, float width, const glm::vec4& col) {
     float h = width * 0.5f;
-    Fill([=](glm::vec2 p) { return std::abs(glm::length(p - c) - r) - h; }, {c - r - h, c + r + h}, col);
+    FillWith([=](glm::vec2 p) { return std::abs(glm::length(p - c) - r) - h; }, {c - r - h, c + r + h}, Solid{col});
 }
 
 void Canvas::Arc(glm::vec2 c, float r, float a0, float a1, float width, const glm::vec4& col) {
@@ -153,6 +146,36 @@ void Canvas::Image(const mv::Texture& src, glm::vec2 min, glm::vec2 max) {
         }
 }
 
+std::vector<uint8_t> Canvas::NearDrawn(int r) const {
+    // Two sliding-window passes (rows, then columns) over "has any alpha".
+    auto window = [r](const std::vector<int>& prefix, int i, int n) {
+        return prefix[std::min(n, i + r + 1)] - prefix[std::max(0, i - r)] > 0;
+    };
+    std::vector<uint8_t> rows(px_.size()), near(px_.size());
+    std::vector<int> prefix(static_cast<size_t>(std::max(width_, height_)) + 1);
+    for (int y = 0; y < height_; ++y) {
+        const glm::vec4* row = px_.data() + static_cast<size_t>(y) * width_;
+        for (int x = 0; x < width_; ++x) prefix[x + 1] = prefix[x] + (row[x].a > 0.f);
+        for (int x = 0; x < width_; ++x) rows[static_cast<size_t>(y) * width_ + x] = window(prefix, x, width_);
+    }
+    for (int x = 0; x < width_; ++x) {
+        for (int y = 0; y < height_; ++y) prefix[y + 1] = prefix[y] + rows[static_cast<size_t>(y) * width_ + x];
+        for (int y = 0; y < height_; ++y) near[static_cast<size_t>(y) * width_ + x] = window(prefix, y, height_);
+    }
+    return near;
+}
+
+float Canvas::GrownAt(int x, int y, const std::vector<std::pair<glm::ivec2, float>>& disc) const {
+    float best = 0.f;
+    for (auto& [d, w] : disc) {
+        int sx = x + d.x, sy = y + d.y;
+        if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
+        best = std::max(best, px_[static_cast<size_t>(sy) * width_ + sx].a * w);
+        if (best >= 1.f) break;
+    }
+    return best;
+}
+
 void Canvas::Outline(float width, const glm::vec4& col) {
     // Dilation: each pixel takes the strongest covered neighbour within the width,
     // weighted by how far inside the disc that neighbour lies (a soft edge).
@@ -163,19 +186,14 @@ void Canvas::Outline(float width, const glm::vec4& col) {
             float w = std::clamp(width + 0.5f - std::sqrt(float(dx * dx + dy * dy)), 0.f, 1.f);
             if (w > 0) disc.push_back({{dx, dy}, w});
         }
+    // Pixels with nothing drawn within reach grow nothing: skip their disc.
+    std::vector<uint8_t> near = NearDrawn(r);
     std::vector<float> grown(px_.size(), 0.f);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            float best = 0.f;
+            size_t i = static_cast<size_t>(y) * width_ + x;
             // A fully covered pixel hides its outline anyway.
-            if (px_[static_cast<size_t>(y) * width_ + x].a >= 0.999f) continue;
-            for (auto& [d, w] : disc) {
-                int sx = x + d.x, sy = y + d.y;
-                if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
-                best = std::max(best, px_[static_cast<size_t>(sy) * width_ + sx].a * w);
-                if (best >= 1.f) break;
-            }
-            grown[static_cast<size_t>(y) * width_ + x] = best;
+            if (near[i] && px_[i].a < 0.999f) grown[i] = GrownAt(x, y, disc);
         }
     for (size_t i = 0; i < px_.size(); ++i) {
         float a = grown[i] * col.a;
@@ -193,8 +211,16 @@ glm::vec4 Canvas::At(int x, int y) const {
 }
 
 void Canvas::CopyTo(mv::Texture& dst, int ox, int oy) const {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) dst.SetPixel(ox + x, oy + y, At(x, y));
+    // Writes the bytes straight into the part of dst it covers, rounded as SetPixel rounds.
+    int x0 = std::max(0, -ox), y0 = std::max(0, -oy);
+    int x1 = std::min(width_, dst.width() - ox), y1 = std::min(height_, dst.height() - oy);
+    uint8_t* out = dst.pixels().data();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            glm::vec4 c = At(x, y);
+            uint8_t* p = out + (static_cast<size_t>(oy + y) * dst.width() + ox + x) * 4;
+            for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::clamp(c[k], 0.f, 1.f) * 255.f + 0.5f);
+        }
     dst.MarkDirty();
 }
 

@@ -3,6 +3,9 @@
 // distances, composited over a float RGBA buffer, and an outline grown by
 // dilating what has been drawn. Coordinates are pixels, origin top left,
 // y down (as texture rows are stored).
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +39,10 @@ public:
     // The core fill: paints where sdf < 0 inside box (min x, min y, max x, max y).
     void Fill(const Sdf& shape, glm::vec4 box, const Paint& paint);
     void Fill(const Sdf& shape, glm::vec4 box, const glm::vec4& colour);
+    // The same fill for any callables; the built-in shapes use it so that no
+    // pixel pays for a std::function call.
+    template <typename Shape, typename PaintFn>
+    void FillWith(const Shape& shape, glm::vec4 box, const PaintFn& paint);
 
     void Circle(glm::vec2 c, float r, const glm::vec4& colour);
     void Ellipse(glm::vec2 c, glm::vec2 radii, const glm::vec4& colour);
@@ -58,9 +65,33 @@ public:
     std::shared_ptr<mv::Texture> ToTexture(const std::string& name) const;
 
 private:
+    // Per pixel: whether anything drawn lies within the (2r+1)-square around it.
+    std::vector<uint8_t> NearDrawn(int r) const;
+    float GrownAt(int x, int y, const std::vector<std::pair<glm::ivec2, float>>& disc) const;
+
     int width_, height_;
     std::vector<glm::vec4> px_;  // premultiplied alpha
 };
+
+template <typename Shape, typename PaintFn>
+void Canvas::FillWith(const Shape& shape, glm::vec4 box, const PaintFn& paint) {
+    int x0 = std::max(0, static_cast<int>(std::floor(box.x - 1.5f)));
+    int y0 = std::max(0, static_cast<int>(std::floor(box.y - 1.5f)));
+    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(box.z + 1.5f)));
+    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(box.w + 1.5f)));
+    for (int y = y0; y <= y1; ++y) {
+        glm::vec4* row = px_.data() + static_cast<size_t>(y) * width_;
+        for (int x = x0; x <= x1; ++x) {
+            glm::vec2 p(x + 0.5f, y + 0.5f);
+            float cover = std::clamp(0.5f - shape(p), 0.f, 1.f);
+            if (cover <= 0.f) continue;
+            glm::vec4 c = paint(p);
+            float a = c.a * cover;
+            glm::vec4& d = row[x];
+            d = glm::vec4(glm::vec3(c) * a, a) + d * (1.f - a);
+        }
+    }
+}
 
 // Points of a regular star or polygon (inner == outer gives a polygon).
 std::vector<glm::vec2> StarPoints(glm::vec2 c, float outer, float inner, int points, float rotation = 0.f);
