@@ -13,8 +13,12 @@ namespace moonvale {
 
 namespace {
 struct Cache {
+    // The atlas is laid out up front (every sprite's rect is fixed) but a cell is
+    // drawn only when its sprite, or the whole atlas, is first asked for.
     std::shared_ptr<mv::Texture> atlas;
     std::map<std::string, std::shared_ptr<mv::Sprite>> sprites;
+    std::map<std::string, bool> drawn;
+    bool complete = false;
     std::map<std::string, std::shared_ptr<mv::Texture>> textures;
 };
 Cache& TheCache() {
@@ -28,7 +32,7 @@ std::shared_ptr<mv::Texture> Cached(const std::string& key, const std::function<
     return t;
 }
 
-void BuildAtlas() {
+void LayOutAtlas() {
     Cache& c = TheCache();
     c.atlas = std::make_shared<mv::Texture>(ArtLibrary::AtlasSize, ArtLibrary::AtlasSize, "IconAtlas");
     // Transparent everywhere (Texture::Fill would round each pixel for the same zeros).
@@ -41,26 +45,45 @@ void BuildAtlas() {
             break;
         }
         int x = (cell % perRow) * ArtLibrary::CellSize, y = (cell / perRow) * ArtLibrary::CellSize;
-        IconPainter::Paint(name)->CopyTo(*c.atlas, x, y);
         auto s = std::make_shared<mv::Sprite>();
         s->name = name;
         s->texture = c.atlas;
         s->rect = glm::vec4(x, y, ArtLibrary::CellSize, ArtLibrary::CellSize);
         c.sprites[name] = s;
+        c.drawn[name] = false;
         ++cell;
     }
+}
+
+Cache& LaidOut() {
+    if (!TheCache().atlas) LayOutAtlas();
+    return TheCache();
+}
+
+// Draws one cell (once), whole, before anyone is handed its sprite.
+void DrawCell(const mv::Sprite& s) {
+    bool& drawn = TheCache().drawn[s.name];
+    if (drawn) return;
+    IconPainter::Paint(s.name)->CopyTo(*s.texture, static_cast<int>(s.rect.x), static_cast<int>(s.rect.y));
+    drawn = true;
 }
 }  // namespace
 
 std::shared_ptr<mv::Texture> ArtLibrary::Atlas() {
-    if (!TheCache().atlas) BuildAtlas();
-    return TheCache().atlas;
+    Cache& c = LaidOut();
+    if (!c.complete)
+        for (auto& [name, sprite] : c.sprites) DrawCell(*sprite);
+    c.complete = true;
+    return c.atlas;
 }
 
 std::shared_ptr<mv::Sprite> ArtLibrary::Sprite(const std::string& name) {
-    Atlas();
-    auto it = TheCache().sprites.find(name);
-    if (it != TheCache().sprites.end()) return it->second;
+    Cache& c = LaidOut();
+    auto it = c.sprites.find(name);
+    if (it != c.sprites.end()) {
+        DrawCell(*it->second);
+        return it->second;
+    }
     mv::Debug::LogWarning("No icon named " + name);
     return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/FacePainter.h"
@@ -30,6 +31,7 @@ uint64_t HashAll(int count, Get get) {
     return h;
 }
 
+constexpr uint64_t kAtlasHash = 0x5c2628dd2c1304c9ull;
 const char* const kStorySkins[] = {"Wolf", "Witch", "Villager0", "Villager1", "Villager2", "Villager3"};
 const char* const kStoryFaces[] = {"EyeWolf", "EyeSad", "MouthWolf", "MouthSad"};
 
@@ -40,7 +42,7 @@ TEST(ArtPixels, EveryTextureKeepsItsExactPixels) {
         uint64_t hash, expected;
     };
     const Case cases[] = {
-        {"atlas", Hash(*ArtLibrary::Atlas()), 0x5c2628dd2c1304c9ull},
+        {"atlas", Hash(*ArtLibrary::Atlas()), kAtlasHash},
         {"shop skins", HashAll(SkinPainter::SkinCount, ArtLibrary::SkinTexture), 0xafc4d932bfddd757ull},
         {"story skins", HashAll(6, [](int i) { return ArtLibrary::StorySkin(kStorySkins[i]); }), 0x761463fac46958abull},
         {"eyes", HashAll(FacePainter::EyeCount, ArtLibrary::EyeTexture), 0xa971dfcbeafe1060ull},
@@ -48,6 +50,29 @@ TEST(ArtPixels, EveryTextureKeepsItsExactPixels) {
         {"story faces", HashAll(4, [](int i) { return ArtLibrary::StoryFace(kStoryFaces[i]); }), 0xd644e7d28a87ae8bull},
     };
     for (const Case& c : cases) EXPECT_EQ(c.hash, c.expected) << c.what << std::hex << " hash 0x" << c.hash;
+}
+
+// Cells are drawn on first request: a sprite asked for alone must already show
+// its whole icon, and the atlas completed later must be the one pinned above.
+TEST(ArtPixels, SpritesDrawnOneByOneMakeTheSameAtlas) {
+    ArtLibrary::ClearCache();
+    auto crown = ArtLibrary::Sprite("HatCrown");
+    ASSERT_NE(crown, nullptr);
+    const mv::Texture& atlas = *crown->texture;
+    auto cellBytes = [&atlas](const mv::Sprite& s) {
+        std::vector<uint8_t> bytes;
+        for (int y = 0; y < s.rect.w; ++y)
+            for (int x = 0; x < s.rect.z; ++x) {
+                glm::vec4 c = atlas.GetPixel(static_cast<int>(s.rect.x) + x, static_cast<int>(s.rect.y) + y);
+                for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(c[k] * 255.f + 0.5f));
+            }
+        return bytes;
+    };
+    auto before = cellBytes(*crown);
+    ArtLibrary::Sprite("Coin");
+    EXPECT_EQ(ArtLibrary::Atlas().get(), &atlas);
+    EXPECT_EQ(Hash(atlas), kAtlasHash);
+    EXPECT_EQ(cellBytes(*crown), before);
 }
 
 }  // namespace
