@@ -6,14 +6,14 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace mv {
 
 class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     enum class Transition { None, ColorTint, Scale };
-    UiEvent<> onClick;
+    Event<> onClick;
     Transition transition = Transition::ColorTint;
     Ref<Graphic> targetGraphic;  // defaults to the graphic on the same object
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.f};

@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiEvent.h"
+#include "engine/core/Event.h"
 
 namespace mv {
 
@@ -16,7 +16,7 @@ public:
     Ref<RectTransform> content;
     float snapTime = 0.2f;           // seconds to settle on a page (unscaled time)
     float flickSpeed = 1500.f;       // canvas units per second that turn a page
-    UiEvent<int> onPageChanged;      // the new page index
+    Event<int> onPageChanged;      // the new page index
 
     void Awake() override;
     void Update() override;

@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
-#include "game/core/Event.h"
+#include "engine/core/Event.h"
 #include "game/core/GameState.h"
 #include "game/progress/IGameplayManager.h"
 #include "game/progress/Level.h"
@@ -64,7 +64,7 @@ public:
     int TimePlayAction = 0;
     bool ResultAction = false, WitchAction = false;
 
-    Event<> GamePaused, GameResumed;
+    mv::Event<> GamePaused, GameResumed;
     int countCircle = 0, countSkin = 0, countEye = 0, countMouth = 0;
 
     GameManager();

@@ -4,12 +4,12 @@ namespace moonvale {
 
 void MevaltFSMAction::OnEnter() {
     FSMAction::OnEnter();
-    if (Entered.HasListeners()) Entered.Invoke();
+    Entered.Invoke();
 }
 
 void MevaltFSMAction::OnExit() {
     FSMAction::OnExit();
-    if (Exited.HasListeners()) Exited.Invoke();
+    Exited.Invoke();
 }
 
 }  // namespace moonvale

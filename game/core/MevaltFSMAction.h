@@ -1,6 +1,6 @@
 #pragma once
 // Base of the three game actions: notifies Entered and Exited subscribers.
-#include "game/core/Event.h"
+#include "engine/core/Event.h"
 #include "game/core/FSMAction.h"
 
 namespace moonvale {
@@ -11,8 +11,8 @@ class MevaltFSMAction : public FSMAction {
 public:
     MevaltFSMAction(GameManager* gameManager, FSMState* owner) : FSMAction(owner), gameManager_(gameManager) {}
 
-    Event<> Entered;
-    Event<> Exited;
+    mv::Event<> Entered;
+    mv::Event<> Exited;
 
     GameManager* GetGameManager() const { return gameManager_; }
 

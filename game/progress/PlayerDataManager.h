@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/Event.h"
+#include "engine/core/Event.h"
 #include "game/progress/TypeEquipment.h"
 #include "game/progress/TypeItem.h"
 
@@ -18,7 +18,7 @@ class PlayerDataManager : public mv::Component {
 public:
     static PlayerDataManager* Instance;
 
-    Event<TypeItem> actionUITop;
+    mv::Event<TypeItem> actionUITop;
     // Video spins a day; the wheel table's value (6.2) until that table exists.
     int NumberSpinDaily = 3;
 

@@ -6,7 +6,7 @@ namespace moonvale {
 namespace {
 PlayerDataManager& Store() { return *PlayerDataManager::Instance; }
 void Notify(TypeItem item) {
-    if (Store().actionUITop.HasListeners()) Store().actionUITop.Invoke(item);
+    Store().actionUITop.Invoke(item);
 }
 }  // namespace
 

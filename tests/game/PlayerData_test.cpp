@@ -69,7 +69,7 @@ TEST_F(PlayerDataTest, UnlockingEquipsUnderKindAndIdKeys) {
 TEST_F(PlayerDataTest, KeysNotifyTheTopBarOnlyForOne) {
     Profile profile;
     std::vector<TypeItem> notes;
-    store->actionUITop.Subscribe([&](TypeItem t) { notes.push_back(t); });
+    store->actionUITop.AddListener([&](TypeItem t) { notes.push_back(t); });
     profile.AddKey(3, "chest");
     EXPECT_EQ(profile.GetKey(), 3);
     EXPECT_TRUE(notes.empty());

@@ -1,5 +1,6 @@
 #pragma once
-// A list of listeners a widget invokes (a button's onClick, a page change).
+// A list of listeners invoked together: a button's onClick, a page change, a
+// state entered, the game paused.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -7,7 +8,7 @@
 namespace mv {
 
 template <class... Args>
-class UiEvent {
+class Event {
 public:
     using Listener = std::function<void(Args...)>;
     int AddListener(Listener fn) {
