@@ -12,6 +12,20 @@ void Attr(GLuint loc, int n, GLsizei stride, size_t off) {
     glEnableVertexAttribArray(loc);
     glVertexAttribPointer(loc, n, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(off));
 }
+// A vertex array over one vertex and one index buffer refilled every frame;
+// V has position (posComponents floats), uv and color.
+template <class V>
+void StreamingVao(int posComponents, GLuint& vao, GLuint& vbo, GLuint& ebo) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ebo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    Attr(kAttrPos, posComponents, sizeof(V), offsetof(V, position));
+    Attr(kAttrUv, 2, sizeof(V), offsetof(V, uv));
+    Attr(kAttrColor, 4, sizeof(V), offsetof(V, color));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo);
+}
 }  // namespace
 
 bool RenderDevice::Init(bool gles, std::string& error) {
@@ -22,25 +36,8 @@ bool RenderDevice::Init(bool gles, std::string& error) {
     cache_ = std::make_unique<GpuCache>(instanceVbo_);
     glGenVertexArrays(1, &emptyVao_);
 
-    glGenVertexArrays(1, &particleVao_);
-    glGenBuffers(1, &particleVbo_);
-    glGenBuffers(1, &particleEbo_);
-    glBindVertexArray(particleVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
-    Attr(kAttrPos, 3, sizeof(Vertex), offsetof(Vertex, position));
-    Attr(kAttrUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
-    Attr(kAttrColor, 4, sizeof(Vertex), offsetof(Vertex, color));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, particleEbo_);
-
-    glGenVertexArrays(1, &uiVao_);
-    glGenBuffers(1, &uiVbo_);
-    glGenBuffers(1, &uiEbo_);
-    glBindVertexArray(uiVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-    Attr(kAttrPos, 2, sizeof(UiVertex), offsetof(UiVertex, position));
-    Attr(kAttrUv, 2, sizeof(UiVertex), offsetof(UiVertex, uv));
-    Attr(kAttrColor, 4, sizeof(UiVertex), offsetof(UiVertex, color));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo_);
+    StreamingVao<Vertex>(3, particleVao_, particleVbo_, particleEbo_);
+    StreamingVao<UiVertex>(2, uiVao_, uiVbo_, uiEbo_);
     glBindVertexArray(0);
 
     const uint8_t white[4] = {255, 255, 255, 255};
