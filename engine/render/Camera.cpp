@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/Scene.h"
+#include <vector>
 
 namespace mv {
 
@@ -67,17 +67,25 @@ Ray Camera::ViewportPointToRay(const glm::vec2& vp) const {
     return {pn, glm::normalize(pf - pn)};
 }
 
+namespace {
+// Enabled cameras on active objects, in the order they were enabled.
+std::vector<Camera*>& Enabled() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+void Camera::OnEnable() { Enabled().push_back(this); }
+
+void Camera::OnDisable() { std::erase(Enabled(), this); }
+
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (auto& s : Engine::Get().scenes())
-        for (auto& o : s->objects()) {
-            if (!o->activeInHierarchy() || o->destroyed()) continue;
-            for (Camera* c : o->GetComponents<Camera>()) {
-                if (!c->enabled()) continue;
-                if (c->isMainCamera || o->CompareTag("MainCamera")) return c;
-                if (!first) first = c;
-            }
-        }
+    for (Camera* c : Enabled()) {
+        if (c->gameObject()->destroyed()) continue;
+        if (c->isMainCamera || c->gameObject()->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+    }
     return first;
 }
 

@@ -42,9 +42,13 @@ public:
     Ray ScreenPointToRay(const glm::vec2& screen) const;
     Ray ViewportPointToRay(const glm::vec2& viewport) const;
 
-    // The camera tagged "MainCamera" that is active, else the first active camera.
+    // The enabled camera tagged "MainCamera" (or marked isMainCamera), else the
+    // first enabled one. Looks only at enabled cameras, not at every object.
     static Camera* main();
     bool isMainCamera = false;  // set by the tag "MainCamera" as well
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace mv
