@@ -129,6 +129,8 @@ int RunHeadless(const Options& o) {
         b.headless = true;
         return moonvale::RunBench(b, [&engine] {
             engine.Tick(mv::Engine::kHeadlessStep);
+            // What a renderer would ask for, so the figure covers the UI's layout and batching too.
+            if (auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>()) ui->BuildDrawList();
             return -1;
         });
     }
@@ -206,7 +208,7 @@ int RunWindowed(const Options& o) {
         if (!renderer.Init(window->isGLES())) return 1;
         renderer.SetUiProvider([]() -> const mv::UiDrawList* {
             auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
-            return ui ? &ui->drawList() : nullptr;
+            return ui ? &ui->BuildDrawList() : nullptr;
         });
         moonvale::RegisterContent();
         if (o.bench.scenes.empty()) mv::SceneManager::LoadSceneAsync(FirstScene(o));

@@ -133,8 +133,6 @@ GameObject* UiSystem::RaycastObject(glm::vec2 point) {
     return hit ? hit->go : nullptr;
 }
 
-void UiSystem::OnLateFrame() { BuildDrawList(); }
-
 const UiDrawList& UiSystem::BuildDrawList() {
     drawList_.Clear();
     CanvasScaling s = CanvasScaler::Current();

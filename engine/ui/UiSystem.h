@@ -1,9 +1,9 @@
 #pragma once
 // The UI module: keeps the canvases, lays out their trees, answers raycasts
-// and builds the frame's UiDrawList (in OnLateFrame, after LateUpdate, so the
-// renderer's OnRender sees this frame's UI).
+// and builds the frame's UiDrawList when the renderer asks for it (in its
+// OnRender, after LateUpdate); headless runs, which draw nothing, never build it.
 //
-// The renderer draws drawList() over the 3D view, commands in order; an
+// The renderer draws that list over the 3D view, commands in order; an
 // element with a UiModel becomes a Mesh3D command at its place in that order
 // (see UiModel.h).
 #include <string>
@@ -37,7 +37,6 @@ struct UiNode {
 class UiSystem : public EngineModule {
 public:
     int order() const override { return 100; }
-    void OnLateFrame() override;
 
     void AddCanvas(Canvas* c);
     void RemoveCanvas(Canvas* c);
@@ -52,7 +51,7 @@ public:
     static bool Contains(const UiNode& n, glm::vec2 point);
     static bool InsideClip(const UiClip& clip, glm::vec2 point);
 
-    // Rebuilds the draw list now (OnLateFrame does it each frame).
+    // Builds the draw list of the UI as it stands now.
     const UiDrawList& BuildDrawList();
     const UiDrawList& drawList() const { return drawList_; }
 

@@ -248,7 +248,7 @@ TEST_F(GlRenderTest, Mesh3DCommandDrawsItsModelInCanvasSpaceOnly) {
 
 TEST_F(GlRenderTest, FigureUnderACanvasShowsWhereItsRectIs) {
     MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
-    renderer->SetUiProvider([this] { return &engine->Module<UiSystem>().drawList(); });
+    renderer->SetUiProvider([this] { return &engine->Module<UiSystem>().BuildDrawList(); });
     GameObject* canvasGo = GameObject::Create("Canvas");
     canvasGo->AddComponent<Canvas>();
     // A red backdrop drawn before the figure: the figure must stand in front of it.
