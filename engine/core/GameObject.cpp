@@ -82,8 +82,6 @@ void GameObject::SetRootIndex(int index) {
     r.insert(r.begin() + index, this);
 }
 
-void GameObject::HierarchyChanged() {}
-
 void GameObject::BeforeReparent(GameObject* newParent) {
     if (!scene_) return;
     if (!transform_.parent()) {

@@ -60,7 +60,6 @@ public:
     // Internal: used by the engine and transforms.
     int RootIndex() const;
     void SetRootIndex(int index);
-    void HierarchyChanged();
     void BeforeReparent(GameObject* newParent);
     void AfterReparent();
 
