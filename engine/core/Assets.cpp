@@ -1,4 +1,5 @@
 #include "engine/core/Assets.h"
+#include "BuildPaths.h"
 
 #include <SDL.h>
 

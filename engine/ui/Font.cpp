@@ -1,4 +1,5 @@
 #include "engine/ui/Font.h"
+#include "BuildPaths.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,5 @@
 #include "game/core/ContentPaths.h"
+#include "BuildPaths.h"
 
 #include <cstdlib>
 

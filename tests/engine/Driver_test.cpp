@@ -1,4 +1,5 @@
 #include <stdlib.h>
+#include "BuildPaths.h"
 
 #include <array>
 #include <cstdio>

@@ -1,5 +1,6 @@
 // The glyph atlas starts small and grows without moving what it holds.
 #include <gtest/gtest.h>
+#include "BuildPaths.h"
 
 #include "engine/ui/Font.h"
 

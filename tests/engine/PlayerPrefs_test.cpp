@@ -1,4 +1,5 @@
 #include "engine/prefs/PlayerPrefs.h"
+#include "BuildPaths.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,6 +1,7 @@
 // The real binary, launched twice on one data folder: the first launch wins
 // level 1 through the chain; the second starts at level 2 from "playerData".
 #include <cstdio>
+#include "BuildPaths.h"
 #include <filesystem>
 #include <fstream>
 #include <random>
