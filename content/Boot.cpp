@@ -2,12 +2,14 @@
 
 #include "content/GameDump.h"
 #include "content/scenes/Scenes.h"
+#include "engine/platform/PlatformAutomation.h"
 #include "engine/ui/UiAutomation.h"
 
 namespace moonvale {
 
 void RegisterContent() {
     mv::UiAutomation::Register();
+    mv::RegisterPlatformCommands();
     RegisterScenes();
     RegisterGameDump();
 }

@@ -11,6 +11,7 @@
 #include "game/progress/LevelCatalogueFile.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "game/services/NotificationManager.h"
 #include "game/standin/UiController.h"
 #include "game/standin/UiMainLobby.h"
 
@@ -66,6 +67,7 @@ void BuildMainScene(mv::Scene&) {
     if (levels->TryGetLevelData(1, first)) gm->LevelDefault = first;
     mv::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    mv::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     mv::GameObject* canvas = mv::GameObject::Create("Canvas");

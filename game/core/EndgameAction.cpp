@@ -7,6 +7,7 @@
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IGameplayManager.h"
 #include "game/progress/IPlayerProgressManager.h"
+#include "game/services/Analytics.h"
 #include "game/standin/SoundManager.h"
 #include "game/standin/UiController.h"
 
@@ -25,10 +26,12 @@ void EndgameAction::ProcessWinLose() {
     LevelResult result = gm->CurrentResult();
     auto* progress = IPlayerProgressManager::Instance;
     if (result == LevelResult::Lose && progress) {
+        Analytics::LogEndGameLose(level);
         if (gm->UiController()) gm->UiController()->OpenUiLose();
         progress->CurrentProfile().LoseGame(level);
         progress->Save();
     } else if (result == LevelResult::Win && progress) {
+        Analytics::LogEndGameWin(level);
         if (gm->UiController()) gm->UiController()->OpenUiWin();
         Level* next = nullptr;
         if (IGameLevelManager::Instance && IGameLevelManager::Instance->TryGetNextLevel(level, next))

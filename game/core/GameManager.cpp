@@ -14,6 +14,7 @@
 #include "game/progress/MevaltDataLevel.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/services/Analytics.h"
 #include "game/standin/ActionManager.h"
 #include "game/standin/LobbyManager.h"
 #include "game/standin/SoundManager.h"
@@ -242,6 +243,9 @@ void GameManager::ReturnMap() {
     if (mainCamera1) mainCamera1->SetEnabled(true);
 }
 
-void GameManager::StartLevel() { gameStateController_->ChangeState(GameState::IN_GAME); }
+void GameManager::StartLevel() {
+    Analytics::LogTapToPlay();
+    gameStateController_->ChangeState(GameState::IN_GAME);
+}
 
 }  // namespace moonvale
