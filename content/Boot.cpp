@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 
 #include "content/GameDump.h"
+#include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
 #include "engine/platform/PlatformAutomation.h"
 #include "engine/ui/UiAutomation.h"
@@ -12,6 +13,7 @@ void RegisterContent() {
     mv::RegisterPlatformCommands();
     RegisterScenes();
     RegisterGameDump();
+    RegisterServicesDump();
 }
 
 int FirstScene() { return 0; }

@@ -68,6 +68,7 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     mv::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    BuildConnectivityGuard();
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     mv::GameObject* canvas = mv::GameObject::Create("Canvas");

@@ -11,5 +11,7 @@ void BuildMainScene(mv::Scene& scene);        // 1
 void BuildRoleActionScene(mv::Scene& scene);  // 2
 void BuildLevelScene(mv::Scene& scene);       // 3 and 4
 void RegisterScenes();
+// Parts of the main scene.
+void BuildConnectivityGuard();
 
 }  // namespace moonvale

@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameFSM.h"
+#include "game/core/GamePause.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/LevelManager.h"
 #include "game/progress/MevaltDataLevel.h"
@@ -227,16 +228,16 @@ void GameManager::Revive() {
     if (IGameplayManager::Main) IGameplayManager::Main->OpenSession(cachedSession_);
 }
 
+// Through the shared pause holds: resuming here neither unpauses another screen's
+// pause nor restarts a countdown that was not running.
 void GameManager::Pause() {
-    mv::Time::SetTimeScale(0.f);
+    GamePause::Hold(this);
     GamePaused.Invoke();
-    if (ActionManager::manager) ActionManager::manager->countdown = false;
 }
 
 void GameManager::Resume() {
-    mv::Time::SetTimeScale(1.f);
+    GamePause::Release(this);
     GameResumed.Invoke();
-    if (ActionManager::manager) ActionManager::manager->countdown = true;
 }
 
 void GameManager::ReturnMap() {

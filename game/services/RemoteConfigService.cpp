@@ -192,6 +192,11 @@ std::string RemoteConfigService::GetText(const std::string& key) {
     return {};
 }
 
+RemoteConfigService::Values RemoteConfigService::ActiveValues() {
+    Load();
+    return S().active;
+}
+
 LastFetchStatus RemoteConfigService::lastFetchStatus() { return S().status; }
 FetchFailureReason RemoteConfigService::lastFailureReason() { return S().reason; }
 mv::Clock::TimePoint RemoteConfigService::throttledEndTime() { return FromSeconds(S().throttledUntil); }

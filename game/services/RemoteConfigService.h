@@ -35,6 +35,8 @@ public:
     // The active value, else the default, else empty.
     static std::string GetText(const std::string& key);
 
+    // The values that answer now (without the defaults).
+    static Values ActiveValues();
     static LastFetchStatus lastFetchStatus();
     static FetchFailureReason lastFailureReason();
     static mv::Clock::TimePoint throttledEndTime();
