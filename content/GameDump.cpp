@@ -1,5 +1,6 @@
 #include "content/GameDump.h"
 
+#include "content/shop/LookDump.h"
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
@@ -64,6 +65,7 @@ void RegisterGameDump() {
     mv::AutomationDriver::RegisterCommand("until-dump", CmdUntilDump);
     using mv::AutomationDriver;
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
+    RegisterLookDump();
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {
         if (!GameManager::Instance) return nullptr;
         return GameManager::Instance->CurrentLevel();

@@ -1,9 +1,11 @@
 // The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
 #include "content/scenes/Scenes.h"
+#include "content/shop/ShopArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
+#include "game/core/ContentPaths.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefabStorage.h"
 #include "game/progress/GameLevelManager.h"
@@ -54,6 +56,8 @@ void BuildMainScene(mv::Scene&) {
     auto* gm = gmObj->AddComponent<GameManager>();
     gm->levelConstraint->startIndexes = {3};
     gm->ActionSceneIndex = 2;
+    gm->dataShop = DataShop::Load(ContentPaths::DataFile("shop.json"));
+    ShopArt::Configure(*gm);
     gm->mainCamera = BuildCameraRig();
     gm->mainCamera1 = gm->mainCamera->camera.get();
     gm->Light = mv::GameObject::Create("Directional Light");
