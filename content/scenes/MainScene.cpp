@@ -1,5 +1,7 @@
 // The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
 #include "content/scenes/Scenes.h"
+#include "content/rig/Figure.h"
+#include "content/shop/LobbyFigures.h"
 #include "content/shop/ShopArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -62,6 +64,8 @@ void BuildMainScene(mv::Scene&) {
     gm->mainCamera1 = gm->mainCamera->camera.get();
     gm->Light = mv::GameObject::Create("Directional Light");
     gm->Model = mv::GameObject::Create("Model");
+    Figure::Build(*gm->Model);
+    LobbyFigures::AttachSkinModel(*gm->Model);
     gm->ModelWin = mv::GameObject::Create("ModelWin");
     gm->ModelLose = mv::GameObject::Create("ModelLose");
     gm->ModelWin->SetActive(false);

@@ -14,6 +14,7 @@
 #include "game/progress/MevaltDataLevel.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/shop/SkinModel.h"
 #include "game/standin/ActionManager.h"
 #include "game/standin/LobbyManager.h"
 #include "game/standin/SoundManager.h"
@@ -175,6 +176,7 @@ void GameManager::LoadScene() {
     SetShown(Light, true);
     SetShown(Model, true);
     modelSkinId = LobbyManager::accusation.ID;
+    if (SkinModel::skinModel) SkinModel::skinModel->SetSkin(modelSkinId);
     SceneInGame map;
     if (Catalogue() && Catalogue()->TryGetMapInfoFromLevel(CurrentLevel(), map))
         mv::SceneManager::UnloadSceneAsync(map.buildIndex);

@@ -59,6 +59,7 @@ bool ModelLobby_mini::Arrived() const {
 void ModelLobby_mini::Update() {
     bool standing = agent && agent->hasPath() && glm::length(agent->velocity()) < 0.05f;
     stalled_ = standing ? stalled_ + mv::Time::deltaTime() : 0.f;
+    if (animator && agent) animator->SetBool("Walk", glm::length(agent->velocity()) > 0.1f);
     if (!go) {
         Move();
         go = true;

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/shop/RigRenderers.h"
@@ -24,7 +25,8 @@ public:
     mv::Ref<mv::NavMeshAgent> agent;
     bool go = false;     // a destination has been set
     bool start = false;  // carried, not read
-    int arrivals = 0;    // how many times it arrived (for the automation dump)
+    int arrivals = 0;    // how many times it arrived
+    mv::Ref<mv::Animator> animator;  // optional: walks while the agent moves
 
     void SetSkinModel(const std::shared_ptr<mv::Texture>& texture) { rig.SetSkin(texture); }
     void SetEyeModel(const std::shared_ptr<mv::Texture>& texture) { rig.SetEye(texture); }
