@@ -9,6 +9,7 @@ namespace moonvale {
 
 namespace {
 constexpr float kStallSeconds = 1.5f;
+constexpr float kStallRadius = 0.5f;  // metres: less than this in kStallSeconds is standing still
 
 template <class T>
 int Draw(const std::vector<T>& list) {
@@ -57,8 +58,15 @@ bool ModelLobby_mini::Arrived() const {
 }
 
 void ModelLobby_mini::Update() {
-    bool standing = agent && agent->hasPath() && glm::length(agent->velocity()) < 0.05f;
-    stalled_ = standing ? stalled_ + mv::Time::deltaTime() : 0.f;
+    // Measured by where it got to, not by its velocity: pressed against a wall the
+    // crowd keeps it jiggling on the spot at the speed it wants.
+    glm::vec3 here = transform().position();
+    if (!agent || !agent->hasPath() || glm::distance(here, stallOrigin_) > kStallRadius) {
+        stallOrigin_ = here;
+        stalled_ = 0.f;
+    } else {
+        stalled_ += mv::Time::deltaTime();
+    }
     if (animator && agent) animator->SetBool("Walk", glm::length(agent->velocity()) > 0.1f);
     if (!go) {
         Move();
@@ -67,6 +75,7 @@ void ModelLobby_mini::Update() {
     if (!Arrived()) return;
     go = false;
     stalled_ = 0.f;
+    stallOrigin_ = transform().position();
     ++arrivals;
     Move();
     RandomLook();

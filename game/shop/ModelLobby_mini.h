@@ -42,6 +42,7 @@ private:
     void RandomLook();
     bool Arrived() const;
     float stalled_ = 0.f;  // seconds the agent has stood still on its path
+    glm::vec3 stallOrigin_{0.f};
 };
 
 }  // namespace moonvale
