@@ -30,6 +30,7 @@ class MevaltDataLevel;
 class PlayerDataManager;
 class Profile;
 class UiController;
+class VibrationController;
 
 // Which verdict phase a level opens.
 enum class VerdictPhase { RoundAsk, XRay };
@@ -44,7 +45,7 @@ public:
     mv::Ref<moonvale::CameraController> mainCamera;
     mv::Ref<mv::Camera> mainCamera1;
     mv::Ref<mv::GameObject> Light;
-    mv::Ref<mv::Component> vibrationController;
+    mv::Ref<moonvale::VibrationController> vibrationController;
     moonvale::DataShop dataShop;
     moonvale::DataTextureSkin DataTextureSkin;
     const moonvale::Level* LevelDefault = nullptr;
@@ -87,7 +88,7 @@ public:
     moonvale::UiController* UiController() const { return uiController.get(); }
     moonvale::CameraController* MainCamera() const { return mainCamera.get(); }
     mv::Camera* Camera() const { return mainCamera1.get(); }
-    mv::Component* VibrationController() const { return vibrationController.get(); }
+    moonvale::VibrationController* VibrationController() const { return vibrationController.get(); }
     moonvale::PlayerDataManager* PlayerDataManager() const;
     bool IsLevelLoading() const { return isLevelLoading_; }
     GameplaySession CachedSession() const { return cachedSession_; }
