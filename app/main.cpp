@@ -20,9 +20,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameLimiter.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LineWriter.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
@@ -127,6 +129,8 @@ bool OpenPrefs(const Options& o) {
 // Where the local services keep their files and reach out to; what counts as online.
 void SetUpServices(const Options& o) {
     mv::Reachability::SetHeadless(o.headless);
+    // Under the driver a link is only recorded, so a script never leaves the game.
+    mv::UrlOpener::SetRecordOnly(o.headless || !o.script.empty());
     if (o.remoteConfigSet) moonvale::ServicesConfig::SetRemoteConfigOverride(o.remoteConfig);
     if (o.reportServerSet) moonvale::ServicesConfig::SetReportServerOverride(o.reportServer);
 }
@@ -150,6 +154,7 @@ int RunScriptFile(const std::string& script, mv::AutomationDriver& driver) {
 
 int RunHeadless(const Options& o) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the mixer still runs
+    mv::Haptics::SetDeviceAllowed(false);    // vibration requests are recorded, nothing rumbles
     mv::Engine engine;
     moonvale::RegisterContent();
     if (!o.bench.scenes.empty()) {

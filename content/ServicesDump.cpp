@@ -3,6 +3,7 @@
 #include "engine/automation/AutomationDriver.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Reachability.h"
+#include "engine/platform/UrlOpener.h"
 #include "game/services/RemoteConfigService.h"
 #include "game/services/ZephalRemoteConfig.h"
 
@@ -26,8 +27,9 @@ nlohmann::json RemoteConfigSection() {
             {"status", StatusName(RemoteConfigService::lastFetchStatus())},
             {"requests", RemoteConfigService::requestsSent()},
             {"values", values},
-            // What the connectivity guard reads now.
-            {"checkInternet", ZephalRemoteConfig::GetBoolConfig("config_check_internet", true)}};
+            // What the connectivity guard and the win screen read now.
+            {"checkInternet", ZephalRemoteConfig::GetBoolConfig("config_check_internet", true)},
+            {"showRateGame", ZephalRemoteConfig::GetIntConfig("config_show_rate_game", 4)}};
 }
 
 nlohmann::json NotificationsSection() {
@@ -47,7 +49,8 @@ void RegisterServicesDump() {
     mv::AutomationDriver::RegisterDumpSection("services", [] {
         return nlohmann::json{{"online", mv::Reachability::IsReachable()},
                               {"remoteConfig", RemoteConfigSection()},
-                              {"notifications", NotificationsSection()}};
+                              {"notifications", NotificationsSection()},
+                              {"opened", mv::UrlOpener::Opened()}};
     });
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/ServicesConfig.h"
 
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,6 +16,15 @@ std::optional<std::string> g_remoteConfig, g_reportServer;
 void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
     auto it = j.find(key);
     if (it != j.end() && it->is_string()) out = it->get<std::string>();
+}
+
+// A package identifier goes into the store link: letters, digits, dots and
+// underscores only (a reverse domain name), else the built-in one stays.
+bool ValidPackageName(const std::string& name) {
+    if (name.empty() || name.size() > 255) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_') return false;
+    return true;
 }
 
 ServicesSettings ReadFile() {
@@ -33,7 +43,10 @@ ServicesSettings ReadFile() {
     }
     ReadText(j, "remote_config_url", s.remoteConfigUrl);
     ReadText(j, "report_server", s.reportServer);
-    ReadText(j, "package_name", s.packageName);
+    std::string package;
+    ReadText(j, "package_name", package);
+    if (ValidPackageName(package)) s.packageName = package;
+    else if (!package.empty()) mv::Debug::LogWarning("services.json: package_name is not a package identifier; kept the built-in one");
     ReadText(j, "store_url", s.storeUrl);
     return s;
 }
