@@ -1,5 +1,7 @@
 #include "content/GameDump.h"
 
+#include "content/LineupDump.h"
+
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
@@ -63,6 +65,7 @@ void RegisterGameDump() {
     mv::AutomationDriver::RegisterCommand("expect-dump", CmdExpectDump);
     mv::AutomationDriver::RegisterCommand("until-dump", CmdUntilDump);
     using mv::AutomationDriver;
+    RegisterLineupDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {
         if (!GameManager::Instance) return nullptr;
