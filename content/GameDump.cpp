@@ -1,6 +1,8 @@
 #include "content/GameDump.h"
 
 #include "content/LineupDump.h"
+#include "content/shop/LookDump.h"
+#include "content/AudioDump.h"
 
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
@@ -66,7 +68,9 @@ void RegisterGameDump() {
     mv::AutomationDriver::RegisterCommand("until-dump", CmdUntilDump);
     using mv::AutomationDriver;
     RegisterLineupDump();
+    RegisterAudioDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
+    RegisterLookDump();
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {
         if (!GameManager::Instance) return nullptr;
         return GameManager::Instance->CurrentLevel();

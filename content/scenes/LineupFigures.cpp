@@ -239,9 +239,9 @@ mv::GameObject* LineupFigures::Player(glm::vec3 at) {
     Figure::Build(*root);
     if (GameManager* gm = GameManager::Instance) {
         // The player's own look: the displayed skin, eyes and mouth.
-        if (auto t = ArtCatalog::WornTexture(gm->Skin)) Figure::SetSkinTexture(*root, t);
-        if (auto t = ArtCatalog::WornTexture(gm->Eye)) Figure::SetEyeTexture(*root, t);
-        if (auto t = ArtCatalog::WornTexture(gm->Mouth)) Figure::SetMouthTexture(*root, t);
+        if (gm->Skin) Figure::SetSkinTexture(*root, gm->Skin);
+        if (gm->Eye) Figure::SetEye(*root, *gm->Eye);
+        if (gm->Mouth) Figure::SetMouth(*root, *gm->Mouth);
     }
     mv::GameObject* ring = Child(*root, "PlayerRing", {0, 0.05f, 0});
     ShapeBuilder b;

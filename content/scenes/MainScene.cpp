@@ -1,11 +1,16 @@
 // The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
 #include "content/scenes/Scenes.h"
+#include "content/rig/Figure.h"
+#include "content/shop/LobbyFigures.h"
+#include "content/shop/ShopArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSettings.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
+#include "game/core/ContentPaths.h"
+#include "game/audio/VibrationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefabStorage.h"
 #include "game/progress/GameLevelManager.h"
@@ -54,8 +59,11 @@ void BuildMainScene(mv::Scene&) {
     levels->BuildIndex();
     mv::GameObject* gmObj = mv::GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<GameManager>();
+    gm->vibrationController = gmObj->AddComponent<VibrationController>();
     gm->levelConstraint->startIndexes = {3};
     gm->ActionSceneIndex = 2;
+    gm->dataShop = DataShop::Load(ContentPaths::DataFile("shop.json"));
+    ShopArt::Configure(*gm);
     gm->mainCamera = BuildCameraRig();
     gm->mainCamera1 = gm->mainCamera->camera.get();
     gm->cameraBrain = gm->mainCamera1->gameObject()->AddComponent<mv::CameraBrain>();
@@ -65,6 +73,8 @@ void BuildMainScene(mv::Scene&) {
                      mv::RenderSettings::GradientSky({0.08f, 0.1f, 0.28f, 1.f}, {0.42f, 0.24f, 0.42f, 1.f})};
     gm->Light = mv::GameObject::Create("Directional Light");
     gm->Model = mv::GameObject::Create("Model");
+    Figure::Build(*gm->Model);
+    LobbyFigures::AttachSkinModel(*gm->Model);
     gm->ModelWin = mv::GameObject::Create("ModelWin");
     gm->ModelLose = mv::GameObject::Create("ModelLose");
     gm->ModelWin->SetActive(false);

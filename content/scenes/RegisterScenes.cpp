@@ -6,7 +6,7 @@
 #include "game/util/ArtCatalog.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
-#include "game/standin/SoundManager.h"
+#include "content/scenes/SoundManagerPrefab.h"
 
 namespace moonvale {
 namespace {
@@ -36,9 +36,7 @@ void RegisterScenes() {
     mv::SceneManager::RegisterScene(3, "SideStepMap", BuildSideStepMap);
     mv::SceneManager::RegisterScene(4, "MoveAroundMap", BuildMoveAroundMap);
     InstallArt();
-    mv::Resources::Register("SoundManager", mv::MakePrefab("SoundManager", [](mv::GameObject& go) {
-                                go.AddComponent<SoundManager>();
-                            }));
+    mv::Resources::Register("SoundManager", SoundManagerPrefab());
 }
 
 }  // namespace moonvale

@@ -26,7 +26,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerProfile.h"
 #include "game/standin/ServiceCalls.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UITutorial.h"
 #include "game/standin/UiController.h"
 #include "game/standin/UiMainLobby.h"

@@ -30,7 +30,7 @@ void SetSlot(const mv::Ref<mv::MeshRenderer>& r, size_t slot, const std::shared_
 
 void Suspect::Awake() {
     GameManager* gm = GameManager::Instance;
-    if (SkinCircle && gm && !gm->Circle.empty()) SkinCircle->sprite = ArtCatalog::Sprite(gm->Circle);
+    if (SkinCircle && gm && gm->Circle) SkinCircle->sprite = gm->Circle;
     Show(Circle, false);
     agent = GetComponent<mv::NavMeshAgent>();
     if (!Arrow && !Arrow1) return;
