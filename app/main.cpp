@@ -214,6 +214,10 @@ int RunWindowed(const Options& o) {
             auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
             return ui ? &ui->BuildDrawList() : nullptr;
         });
+        renderer.SetWorldUiProvider([]() -> std::vector<mv::WorldUiList> {
+            auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
+            return ui ? ui->BuildWorldDrawLists() : std::vector<mv::WorldUiList>{};
+        });
         moonvale::RegisterContent();
         moonvale::RegisterBenchCommands(o.bench.frames);
         WindowedFrame frame{*window, engine, renderer, false, o.benchStartNs};
