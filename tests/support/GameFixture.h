@@ -10,7 +10,7 @@
 #include "engine/platform/Reachability.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GamePause.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/standin/UiMainLobby.h"
 #include "tests/support/EngineFixture.h"
 
