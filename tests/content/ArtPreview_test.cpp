@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stb_image.h>
+#include <string>
+#include <unistd.h>
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/ArtPreview.h"
@@ -14,7 +16,9 @@ namespace {
 TEST(ArtPreview, WritesPngsThatReadBackAsTheGeneratedPixels) {
     const char* keep = std::getenv("MOONVALE_ART_PREVIEW");
     std::filesystem::path dir = keep ? std::filesystem::path(keep)
-                                     : std::filesystem::temp_directory_path() / "moonvale_art_preview_test";
+                                     // Each run its own folder: test runs may overlap on one machine.
+                                     : std::filesystem::temp_directory_path() /
+                                           ("moonvale_art_preview_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto files = moonvale::ArtPreview::WriteAll(dir.string());
     ASSERT_FALSE(files.empty());
