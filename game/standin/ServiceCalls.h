@@ -18,6 +18,10 @@ struct ServiceCalls {
 // Ad mediation (10.1).
 struct MevaltAdManager {
     static void Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
+    // No network serves a video yet: nothing is granted.
+    static void ShowAdsReward(const std::function<void()>&, const std::string& placement, bool) {
+        ServiceCalls::Record("MevaltAdManager.ShowAdsReward." + placement);
+    }
 };
 
 // App-open ad platform: initialises at once, always has an ad, never shows one.
