@@ -29,7 +29,7 @@ namespace {
 using palette::Rgb;
 
 // Layout, top-left canvas units on the 1080 x 1920 reference screen.
-constexpr float kStageFeet = 880.f, kButtonsY = 985.f, kTabsY = 1135.f, kGridY = 1530.f, kDotsY = 1885.f;
+constexpr float kStageFeet = 860.f, kButtonsY = 995.f, kTabsY = 1135.f, kGridY = 1530.f, kDotsY = 1885.f;
 constexpr glm::vec2 kCell{290.f, 290.f}, kCellGap{26.f, 22.f};
 
 struct Tab {
@@ -183,7 +183,7 @@ void BuildTabs(mv::Transform* screen, ShopCharacter& shop) {
         auto* on = Inside("OnTab", &b->transform(), {0.f, 0.f}, {236.f, 150.f});
         Picture(on, ShopScreenArt::Sprite("TabOn"));
         Picture(Inside("Icon", &b->transform(), {0.f, 18.f}, {96.f, 96.f}), ArtLibrary::Sprite(tab.icon));
-        Caption(Inside("Caption", &b->transform(), {0.f, -46.f}, {220.f, 44.f}), tab.caption, 34.f);
+        Caption(Inside("Caption", &b->transform(), {0.f, -46.f}, {220.f, 44.f}), tab.caption, 34.f, palette::White, 0.f);
         // The idle look sits over the button, lets taps through, and is what the
         // active tab switches off.
         auto* off = Inside(std::string(tab.name) + "Idle", &idle->transform(), at, {236.f, 150.f});
@@ -199,7 +199,7 @@ void BuildTabs(mv::Transform* screen, ShopCharacter& shop) {
 
 void BuildStage(mv::Transform* screen, ShopCharacter& shop) {
     Picture(At("Glow", screen, {540.f, 590.f}, {760.f, 760.f}), ShopScreenArt::Sprite("Glow"));
-    Picture(At("Plinth", screen, {540.f, kStageFeet + 20.f}, {470.f, 184.f}), ShopScreenArt::Sprite("Plinth"));
+    Picture(At("Plinth", screen, {540.f, kStageFeet + 10.f}, {470.f, 140.f}), ShopScreenArt::Sprite("Plinth"));
     // The demo figure: a rig shown inside the UI, turning slowly on the plinth.
     auto* model = At("DemoModel", screen, {540.f, kStageFeet - 20.f}, {400.f, 560.f});
     model->pivot = {0.5f, 0.f};
@@ -210,15 +210,15 @@ void BuildStage(mv::Transform* screen, ShopCharacter& shop) {
     mv::GameObject* figure = mv::GameObject::Create("Figure");
     figure->transform().SetParent(&turn->transform(), false);
     Figure::Build(*figure);
-    mv::Tweens::Value(turn, 0.f, 360.f, 14.f, [t = &turn->transform()](float a) {
-        t->SetLocalRotation(glm::angleAxis(glm::radians(a + 180.f), glm::vec3(0.f, 1.f, 0.f)));
-    }).SetLoops(-1).SetEase(mv::Ease::Linear);
+    // It sways from one side to the other, its face always in view.
+    mv::Tweens::Value(turn, -30.f, 30.f, 4.f, [t = &turn->transform()](float a) {
+        t->SetLocalRotation(glm::angleAxis(glm::radians(180.f + a), glm::vec3(0.f, 1.f, 0.f)));
+    }).SetLoops(-1, mv::LoopType::Yoyo).SetEase(mv::Ease::InOutSine);
     shop.DemoModel = model->gameObject();
     shop.demoRig = RigRenderers::Find(*figure);
     // The frame circle's demo: the player's portrait disc inside the chosen circle.
-    auto* circle = At("DemoCircleObj", screen, {540.f, 590.f}, {440.f, 440.f});
-    Picture(Inside("Portrait", &circle->transform(), {0.f, 0.f}, {300.f, 300.f}), ArtLibrary::Sprite("Circle0"),
-            Rgb(250, 236, 204));
+    auto* circle = At("DemoCircleObj", screen, {540.f, 580.f}, {440.f, 440.f});
+    Picture(Inside("Portrait", &circle->transform(), {0.f, 0.f}, {330.f, 330.f}), ShopScreenArt::Sprite("Portrait"));
     shop.DemoCircle = Picture(Inside("DemoCircle", &circle->transform(), {0.f, 0.f}, {440.f, 440.f}), nullptr);
     shop.DemoCircleObj = circle->gameObject();
     circle->gameObject()->SetActive(false);

@@ -57,8 +57,9 @@ const std::map<std::string, Recipe>& Recipes() {
         {"TabOn",
          {230, 150,
           [](Canvas& c) {
-              c.RoundRect({0.f, 0.f}, {230.f, 190.f}, 36.f, palette::Orange);
-              c.RoundRect({8.f, 8.f}, {222.f, 190.f}, 30.f, Rgb(255, 236, 170));
+              c.RoundRect({0.f, 0.f}, {230.f, 190.f}, 36.f, palette::Gold);
+              c.RoundRect({6.f, 6.f}, {224.f, 190.f}, 31.f, palette::Orange);
+              c.RoundRect({16.f, 12.f}, {214.f, 60.f}, 22.f, Rgb(255, 255, 255, 60));
           }}},
         {"DotOn",
          {48, 48,
@@ -74,6 +75,14 @@ const std::map<std::string, Recipe>& Recipes() {
               c.Circle({48.f, 48.f}, 46.f, palette::White);
               c.Circle({48.f, 48.f}, 38.f, palette::Purple);
               c.Polygon({{38.f, 28.f}, {70.f, 48.f}, {38.f, 68.f}}, palette::White);
+          }}},
+        {"Portrait",
+         {256, 256,
+          [](Canvas& c) {
+              c.Circle({128.f, 128.f}, 127.f, Rgb(60, 74, 140));
+              c.Circle({128.f, 148.f}, 100.f, Rgb(84, 100, 170));
+              c.Circle({128.f, 108.f}, 46.f, palette::Sand);
+              c.Ellipse({128.f, 228.f}, {76.f, 58.f}, palette::Sand);
           }}},
         {"Check", {96, 96, [](Canvas& c) { CheckMark(c, {48.f, 48.f}, 44.f); }}},
         {"Close",

@@ -11,7 +11,7 @@ namespace moonvale {
 class ShopScreenArt {
 public:
     // "Cell0" normal, "Cell1" selected, "Cell2" equipped, "Button", "Tab", "TabOn",
-    // "DotOn", "DotOff", "Tag", "Play", "Check", "Close", "Plinth", "Glow", "Panel",
+    // "DotOn", "DotOff", "Tag", "Play", "Check", "Close", "Plinth", "Glow", "Panel", "Portrait",
     // "Backdrop", "Alert"; null for another name.
     static std::shared_ptr<mv::Sprite> Sprite(const std::string& name);
 };
