@@ -6,8 +6,8 @@
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/shop/ShopCharacter.h"
-#include "game/standin/LobbyManager.h"
 #include "game/standin/StandInButton.h"
 #include "game/standin/UITutorial.h"
 
