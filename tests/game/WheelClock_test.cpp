@@ -12,8 +12,10 @@
 #include "engine/core/DateTimeText.h"
 #include "game/core/ContentPaths.h"
 #include "game/economy/DataLuckyWheel.h"
+#include "game/economy/GiftCooldown.h"
 #include "game/util/Helper.h"
-#include "tests/support/EngineFixture.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "tests/support/GameFixture.h"
 
 using namespace moonvale;
 using mv::Clock;
@@ -202,6 +204,96 @@ TEST(DataLuckyWheel, EveryPieceIsDrawn) {
         ++seen[id];
     }
     for (int n : seen) EXPECT_GT(n, 350);  // 500 expected each
+}
+
+}  // namespace
+
+namespace {
+
+class GiftWait : public PinnedClock {
+protected:
+    void SetUp() override {
+        PinnedClock::SetUp();
+        gift.readStamp = [this] { return stored; };
+        gift.writeStamp = [this](const std::string& s) { stored = s, ++writes; };
+    }
+    GiftCooldown gift;
+    std::string stored;
+    int writes = 0;
+};
+
+TEST_F(GiftWait, TextFollowsTheStamp) {
+    EXPECT_FALSE(gift.HasStamp());
+    EXPECT_DOUBLE_EQ(gift.TimeLeft(), 0);
+    stored = Ago(270);
+    EXPECT_TRUE(gift.HasStamp());
+    EXPECT_EQ(GiftCooldown::Text(gift.TimeLeft()), "05:30");
+    EXPECT_EQ(GiftCooldown::Text(599.5), "09:59");
+    EXPECT_EQ(GiftCooldown::Text(0.4), "00:00");
+    EXPECT_EQ(GiftCooldown::Text(-3), "00:00");
+    stored = Ago(30);  // a new gift: the new text is read at once
+    EXPECT_EQ(GiftCooldown::Text(gift.TimeLeft()), "09:30");
+    Clock::Advance(600);
+    EXPECT_DOUBLE_EQ(gift.TimeLeft(), 0);
+    EXPECT_EQ(writes, 0);
+}
+
+TEST_F(GiftWait, StampAheadOfTheClockIsStoredAsNowOnce) {
+    stored = DateTimeText::Format(Clock::Now() + std::chrono::hours(24));
+    EXPECT_DOUBLE_EQ(gift.TimeLeft(), 600);
+    EXPECT_EQ(stored, DateTimeText::Now());
+    EXPECT_EQ(writes, 1);
+    Clock::Advance(1);
+    EXPECT_DOUBLE_EQ(gift.TimeLeft(), 599);
+    EXPECT_EQ(writes, 1);
+}
+
+TEST_F(GiftWait, UnreadableStampIsAFinishedWait) {
+    for (const char* text : {"garbage", "13/45/2026 1:00:00 PM", "\xff\xfe", "12/23/2026 2:00:00"}) {
+        stored = text;
+        EXPECT_DOUBLE_EQ(gift.TimeLeft(), 0) << text;
+        EXPECT_EQ(stored, text);
+    }
+}
+
+TEST(GiftDraw, DrawsGiveTheirKinds) {
+    using G = GiftCooldown::Gift;
+    const G expected[10] = {G::Skin, G::Mouth, G::Circle, G::Coins, G::Skin,
+                            G::Mouth, G::Circle, G::Coins, G::Eye, G::Eye};
+    for (int d = 0; d < 10; ++d) EXPECT_EQ(GiftCooldown::ForDraw(d), expected[d]) << d;
+}
+
+}  // namespace
+
+namespace {
+
+class GiftOnTheStore : public mvtest::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Clock::Pin(At("12/23/2026 2:00:00 PM"));
+    }
+    void TearDown() override {
+        Clock::Reset();
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(GiftOnTheStore, AStampWrittenToTheStoreIsSeenAtOnce) {
+    GiftCooldown gift;
+    gift.readStamp = [] { return mv::PlayerPrefs::GetString("TimeLoginOpenGift", ""); };
+    gift.writeStamp = [](const std::string& s) { mv::PlayerPrefs::SetString("TimeLoginOpenGift", s); };
+    gift.revision = mv::PlayerPrefs::Revision;
+    EXPECT_FALSE(gift.HasStamp());
+    mv::PlayerPrefs::SetString("TimeLoginOpenGift", DateTimeText::Now());
+    EXPECT_TRUE(gift.HasStamp());
+    EXPECT_DOUBLE_EQ(gift.TimeLeft(), 600);
+    Clock::Advance(100);
+    EXPECT_DOUBLE_EQ(gift.TimeLeft(), 500);
+    mv::PlayerPrefs::SetString("TimeLoginOpenGift", DateTimeText::Format(Clock::Now() - std::chrono::seconds(590)));
+    EXPECT_DOUBLE_EQ(gift.TimeLeft(), 10);
+    mv::PlayerPrefs::DeleteKey("TimeLoginOpenGift");
+    EXPECT_FALSE(gift.HasStamp());
 }
 
 }  // namespace
