@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stb_image.h>
+#include <random>
 #include <string>
-#include <unistd.h>
+#include <stb_image.h>
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/ArtPreview.h"
@@ -16,9 +16,8 @@ namespace {
 TEST(ArtPreview, WritesPngsThatReadBackAsTheGeneratedPixels) {
     const char* keep = std::getenv("MOONVALE_ART_PREVIEW");
     std::filesystem::path dir = keep ? std::filesystem::path(keep)
-                                     // Each run its own folder: test runs may overlap on one machine.
                                      : std::filesystem::temp_directory_path() /
-                                           ("moonvale_art_preview_test_" + std::to_string(::getpid()));
+                                           ("moonvale_art_preview_test-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     auto files = moonvale::ArtPreview::WriteAll(dir.string());
     ASSERT_FALSE(files.empty());
