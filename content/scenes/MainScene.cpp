@@ -11,8 +11,12 @@
 #include "game/progress/LevelCatalogueFile.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
-#include "game/standin/UiController.h"
-#include "game/standin/UiMainLobby.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/UiArt.h"
+#include "content/ui/Screens.h"
+#include "game/investigation/UITutorial.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
 namespace {
@@ -38,12 +42,32 @@ CameraController* BuildCameraRig() {
     return controller;
 }
 
+void FillCurrencyIcons(PlayerDataManager& store) {
+    store.DataTexture.IconCoin = ArtLibrary::Sprite("Coin");
+    store.DataTexture.IconCoinLuckyWheel = ArtLibrary::Sprite("Coin");
+    store.DataTexture.ListIconSprKey = {ArtLibrary::Sprite("Key"), UiArt::Sprite("KeyEmpty")};
+}
+
+// The screens canvas (lobby, captions, the other screens), then the overlays above it.
+void BuildScreens(GameManager& gm) {
+    mv::Transform* screens = screens::MakeCanvas("Canvas", screens::kScreensOrder);
+    auto* ui = mv::GameObject::Create("UiController")->AddComponent<UiController>();
+    ui->transform().SetParent(screens, false);
+    ui->UiMainLobby = screens::BuildLobby(screens);
+    screens::BuildStandInScreens(screens, *ui);
+    screens::BuildCaptions(screens, *ui->UiMainLobby);
+    ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
+    screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));
+    ui->Loading = screens::BuildLoading(screens::MakeCanvas("LoadingCanvas", screens::kLoadingOrder));
+    gm.uiController = ui;
+}
+
 }  // namespace
 
 void BuildMainScene(mv::Scene&) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
-    mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
     mv::GameObject* catalogue = mv::GameObject::Create("GameLevelManager");
     auto* levels = catalogue->AddComponent<GameLevelManager>();
     // Read now (not at its creation) so the controller gets its default level here.
@@ -68,9 +92,7 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
-    mv::GameObject* canvas = mv::GameObject::Create("Canvas");
-    gm->uiController = Child(canvas, "UiController")->AddComponent<UiController>();
-    Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
+    BuildScreens(*gm);
 }
 
 }  // namespace moonvale

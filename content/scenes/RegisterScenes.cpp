@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/ui/Screens.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "game/standin/SoundManager.h"
@@ -14,6 +15,7 @@ void RegisterScenes() {
     mv::Resources::Register("SoundManager", mv::MakePrefab("SoundManager", [](mv::GameObject& go) {
                                 go.AddComponent<SoundManager>();
                             }));
+    screens::RegisterPopupResources();
 }
 
 }  // namespace moonvale

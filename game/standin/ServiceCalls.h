@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/PopupDialogCanvas.h"
+
 namespace moonvale {
 
 struct ServiceCalls {
@@ -18,6 +20,11 @@ struct ServiceCalls {
 // Ad mediation (10.1).
 struct MevaltAdManager {
     static void Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
+    // No network serves a video yet: the player is told so and nothing is granted.
+    static void ShowAdsReward(const std::function<void()>&, const std::string& placement, bool) {
+        ServiceCalls::Record("MevaltAdManager.ShowAdsReward." + placement);
+        if (auto* popup = PopupDialogCanvas::Instance()) popup->Show("No Video!");
+    }
 };
 
 // App-open ad platform: initialises at once, always has an ad, never shows one.

@@ -17,6 +17,12 @@ public:
         else if (result == LevelResult::Lose) PlayFxSound(GameSound::Lose);
     }
     void StopSound(GameSound sound) { playing.erase(sound); }
+    void StopSound(LevelResult result) {
+        if (result == LevelResult::Win) StopSound(GameSound::Win);
+        else if (result == LevelResult::Lose) StopSound(GameSound::Lose);
+    }
+    void PlaySoundButton() { ++buttonPlays; }
+    int buttonPlays = 0;
     std::set<GameSound> playing;
 };
 
