@@ -5,6 +5,7 @@
 //                                   not UI is tapped where the main camera shows it
 //   until NAME visible|hidden [S]   runs frames until the element is so (default 10 s)
 //   expect NAME text "..."          compares the Text on or under the element
+//   back                            the platform's back key, then one frame
 // NAME is an object's name or the end of its path of names ("UiWin/btnCollectGold").
 #include <string>
 
