@@ -1,9 +1,14 @@
 // The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
 #include "content/scenes/Scenes.h"
+#include "content/rig/Figure.h"
+#include "content/shop/LobbyFigures.h"
+#include "content/shop/ShopArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
+#include "game/core/ContentPaths.h"
+#include "game/audio/VibrationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefabStorage.h"
 #include "game/progress/GameLevelManager.h"
@@ -43,9 +48,9 @@ CameraController* BuildCameraRig() {
 }
 
 void FillCurrencyIcons(PlayerDataManager& store) {
-    store.DataTexture.IconCoin = ArtLibrary::Sprite("Coin");
-    store.DataTexture.IconCoinLuckyWheel = ArtLibrary::Sprite("Coin");
-    store.DataTexture.ListIconSprKey = {ArtLibrary::Sprite("Key"), UiArt::Sprite("KeyEmpty")};
+    store.DataTexture = ShopArt::MakeDataTexture();
+    // The empty key slot is drawn with the screens' art.
+    if (!store.DataTexture.ListIconSprKey[1]) store.DataTexture.ListIconSprKey[1] = UiArt::Sprite("KeyEmpty");
 }
 
 // The screens canvas (lobby, captions, the other screens), then the overlays above it.
@@ -76,12 +81,17 @@ void BuildMainScene(mv::Scene&) {
     levels->BuildIndex();
     mv::GameObject* gmObj = mv::GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<GameManager>();
+    gm->vibrationController = gmObj->AddComponent<VibrationController>();
     gm->levelConstraint->startIndexes = {3};
     gm->ActionSceneIndex = 2;
+    gm->dataShop = DataShop::Load(ContentPaths::DataFile("shop.json"));
+    ShopArt::Configure(*gm);
     gm->mainCamera = BuildCameraRig();
     gm->mainCamera1 = gm->mainCamera->camera.get();
     gm->Light = mv::GameObject::Create("Directional Light");
     gm->Model = mv::GameObject::Create("Model");
+    Figure::Build(*gm->Model);
+    LobbyFigures::AttachSkinModel(*gm->Model);
     gm->ModelWin = mv::GameObject::Create("ModelWin");
     gm->ModelLose = mv::GameObject::Create("ModelLose");
     gm->ModelWin->SetActive(false);

@@ -9,13 +9,14 @@
 #include "game/progress/TypeEquipment.h"
 #include "game/progress/TypeItem.h"
 #include "game/shop/DataTexture.h"
+#include "game/shop/IDataSkin.h"
 
 namespace moonvale {
 
 class MevaltDataLevel;
 class LevelConstraint;
 
-class PlayerDataManager : public mv::Component {
+class PlayerDataManager : public mv::Component, public IDataSkin {
 public:
     static PlayerDataManager* Instance;
 
@@ -39,12 +40,12 @@ public:
     MevaltDataLevel* GetDataLevel(const LevelConstraint& levelConstraint);
     void SetDataLevel(MevaltDataLevel* record);
 
-    bool GetUnlockSkin(TypeEquipment kind, int id) const;
-    void SetUnlockSkin(TypeEquipment kind, int id);
-    int GetIdEquipSkin(TypeEquipment kind) const;
-    void SetIdEquipSkin(TypeEquipment kind, int id);
-    int GetVideoSkinCount(TypeEquipment kind, int id) const;
-    void SetVideoSkinCount(TypeEquipment kind, int id, int number);
+    bool GetUnlockSkin(TypeEquipment kind, int id) const override;
+    void SetUnlockSkin(TypeEquipment kind, int id) override;
+    int GetIdEquipSkin(TypeEquipment kind) const override;
+    void SetIdEquipSkin(TypeEquipment kind, int id) override;
+    int GetVideoSkinCount(TypeEquipment kind, int id) const override;
+    void SetVideoSkinCount(TypeEquipment kind, int id, int number) override;
 
     int GetGold() const;
     void SetGold(int count);

@@ -1,6 +1,5 @@
 #pragma once
-// The currency icons the screens share: the coin (also the wheel's coin) and
-// the two key icons, held and empty. Scene data fills the sprites.
+// Currency pictures shared by the shop, the wheel and the lobby.
 #include <memory>
 #include <vector>
 
@@ -8,12 +7,15 @@
 
 namespace moonvale {
 
-struct DataTexture {
+class DataTexture {
+public:
     std::shared_ptr<mv::Sprite> IconCoin, IconCoinLuckyWheel;
-    std::vector<std::shared_ptr<mv::Sprite>> ListIconSprKey;  // 0 held, 1 empty slot
+    std::vector<std::shared_ptr<mv::Sprite>> ListIconSprKey;  // 0 a held key, 1 an empty slot
 
-    // Null while the list lacks the entry.
-    std::shared_ptr<mv::Sprite> GetIconKey(bool isActive) const;
+    std::shared_ptr<mv::Sprite> GetIconKey(bool isActive) const {
+        size_t i = isActive ? 0 : 1;
+        return i < ListIconSprKey.size() ? ListIconSprKey[i] : nullptr;
+    }
 };
 
 }  // namespace moonvale

@@ -1,7 +1,7 @@
 #include "game/standin/PopupRewardEndGame.h"
 
 #include "engine/ui/Button.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 namespace moonvale {
 

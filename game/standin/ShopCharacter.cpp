@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 

@@ -2,7 +2,7 @@
 // Stand-in shop screen until the skin shop is built: it opens from the lobby
 // and its close button (or the back key) returns there.
 #include "engine/core/Object.h"
-#include "game/standin/ShopData.h"
+#include "game/shop/DataTextureSkin.h"
 #include "game/ui/UICanvas.h"
 
 namespace mv {

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/standin/ActionManager.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 namespace moonvale {
 

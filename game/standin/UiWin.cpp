@@ -5,7 +5,7 @@
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Profile.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/ui/UiController.h"
 
 namespace moonvale {

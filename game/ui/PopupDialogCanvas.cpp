@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 namespace moonvale {
 

@@ -19,7 +19,7 @@
 #include "game/progress/Role.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/standin/ShopCharacter.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"

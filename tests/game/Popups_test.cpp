@@ -3,11 +3,14 @@
 // treats them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "content/scenes/SoundManagerPrefab.h"
 #include "content/ui/Screens.h"
 #include "engine/core/Prefab.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/ui/Text.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/UiController.h"
@@ -21,14 +24,19 @@ namespace {
 class PopupsTest : public mvtest::UiTest {
 protected:
     void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         UiTest::SetUp();
         mv::Resources::Clear();
         screens::RegisterPopupResources();
-        sound = mv::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        sound = mv::Instantiate(SoundManagerPrefab())->GetComponent<SoundManager>();
     }
     void TearDown() override {
         mv::Resources::Clear();
         UiTest::TearDown();
+    }
+    int ButtonSounds() const {
+        auto it = sound->OneShotCounts().find("AudioClickBtn");
+        return it == sound->OneShotCounts().end() ? 0 : it->second;
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
     SoundManager* sound = nullptr;
@@ -49,13 +57,13 @@ TEST_F(PopupsTest, MessagePopupComesFromItsResourceAndStays) {
 
 TEST_F(PopupsTest, OkClosesTheMessageWithOneButtonSound) {
     PopupDialogCanvas* popup = PopupDialogCanvas::Instance();
-    EXPECT_EQ(sound->buttonPlays, 0);  // being created makes no sound
+    EXPECT_EQ(ButtonSounds(), 0);  // being created makes no sound
     popup->Show("Not Enough Key");
     Frames(1);
     EXPECT_EQ(Run("tap btnClose"), "");
     EXPECT_FALSE(popup->isShow);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
-    EXPECT_EQ(sound->buttonPlays, 1);
+    EXPECT_EQ(ButtonSounds(), 1);
 }
 
 TEST_F(PopupsTest, WaitingHidesAtItsTimeOutThenRunsTheAction) {
