@@ -2,7 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/ui/UiController.h"
 
 namespace moonvale {
