@@ -3,10 +3,14 @@
 #include "content/rig/Figure.h"
 #include "content/shop/LobbyFigures.h"
 #include "content/shop/ShopArt.h"
+#include "content/shop/ShopScreen.h"
+#include "game/shop/ShopCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ContentPaths.h"
@@ -61,6 +65,7 @@ void BuildScreens(GameManager& gm) {
     auto* ui = mv::GameObject::Create("UiController")->AddComponent<UiController>();
     ui->transform().SetParent(screens, false);
     ui->UiMainLobby = screens::BuildLobby(screens);
+    ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
     screens::BuildStandInScreens(screens, *ui);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));

@@ -26,7 +26,7 @@ void BuildCaptions(mv::Transform* screens, UiMainLobby& lobby);
 UiTop* BuildTopBar(mv::Transform* canvas);
 mv::GameObject* BuildLoading(mv::Transform* canvas);
 UITutorial* BuildTutorial(mv::Transform* canvas);
-// The screens whose real versions are still to come (shop, settings, verdicts, end screens).
+// The screens whose real versions are still to come (settings, verdicts, end screens).
 void BuildStandInScreens(mv::Transform* screens, UiController& ui);
 // "Popup/PopupDialogCanvas" and "Popup/WaitingCanvas".
 void RegisterPopupResources();

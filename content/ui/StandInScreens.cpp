@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/standin/PopupRewardEndGame.h"
 #include "game/standin/RoundAskUI.h"
-#include "game/standin/ShopCharacter.h"
 #include "game/standin/UISetting.h"
 #include "game/standin/UiLose.h"
 #include "game/standin/UiWin.h"
@@ -71,11 +70,6 @@ void BuildStandInScreens(mv::Transform* screens, UiController& ui) {
     auto* roundAsk = ask.root->gameObject()->AddComponent<RoundAskUI>();
     roundAsk->btnFinish = CardButton(ask, "btnFinish", "ANSWER", colour::Play);
     ui.roundAskUI = roundAsk;
-
-    Card shop = MakeCard(screens, "ShopCharacter", "SHOP", "New outfits are on their way\nto the village tailor.", colour::Shop);
-    auto* shopScreen = shop.root->gameObject()->AddComponent<ShopCharacter>();
-    shopScreen->btnClose = CardButton(shop, "btnClose", "BACK", colour::Blue);
-    ui.ShopCharacter = shopScreen;
 
     Card settings = MakeCard(screens, "UISetting", "SETTINGS", "The game is paused.", colour::Blue);
     auto* setting = settings.root->gameObject()->AddComponent<UISetting>();

@@ -9,7 +9,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/standin/PopupRewardEndGame.h"
 #include "game/standin/RoundAskUI.h"
-#include "game/standin/ShopCharacter.h"
+#include "game/shop/ShopCharacter.h"
 #include "game/standin/UISetting.h"
 #include "game/standin/UiLose.h"
 #include "game/standin/UiWin.h"
@@ -31,7 +31,7 @@ void UiController::OnDestroy() { mv::AppEvents::RemoveListener(backListener_); }
 void UiController::Init() {
     if (UiMainLobby) UiMainLobby->ActiveMainLobby();
     if (ShopCharacter && GameManager::Instance)
-        ShopCharacter->Configure(PlayerDataManager::Instance, GameManager::Instance->DataTextureSkin);
+        ShopCharacter->Configure(PlayerDataManager::Instance, &GameManager::Instance->DataTextureSkin);
 }
 
 void UiController::OpenUiWin() {

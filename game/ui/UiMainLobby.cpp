@@ -18,7 +18,7 @@
 #include "game/progress/Profile.h"
 #include "game/progress/Role.h"
 #include "game/standin/ServiceCalls.h"
-#include "game/standin/ShopCharacter.h"
+#include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
 #include "game/standin/UISetting.h"
 #include "game/ui/KeySlots.h"
