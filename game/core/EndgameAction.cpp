@@ -9,7 +9,7 @@
 #include "game/progress/IPlayerProgressManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/services/Analytics.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 

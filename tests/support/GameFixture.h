@@ -11,7 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GamePause.h"
 #include "game/investigation/LobbyManager.h"
-#include "game/standin/UiMainLobby.h"
+#include "game/ui/UiMainLobby.h"
 #include "tests/support/EngineFixture.h"
 
 namespace mvtest {
