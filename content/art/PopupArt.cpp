@@ -21,31 +21,34 @@ using IconDraw = std::function<void(Canvas&, float s)>;
 
 void Note(Canvas& c, float s) {
     using namespace palette;
-    c.Line({52 * s, 28 * s}, {52 * s, 92 * s}, 10 * s, Ink);
-    c.Line({96 * s, 20 * s}, {96 * s, 84 * s}, 10 * s, Ink);
-    c.Polygon({{47 * s, 24 * s}, {101 * s, 12 * s}, {101 * s, 34 * s}, {47 * s, 46 * s}}, Ink);
-    c.Ellipse({40 * s, 94 * s}, {16 * s, 12 * s}, Ink);
-    c.Ellipse({84 * s, 86 * s}, {16 * s, 12 * s}, Ink);
+    c.Line({52 * s, 28 * s}, {52 * s, 92 * s}, 10 * s, White);
+    c.Line({96 * s, 20 * s}, {96 * s, 84 * s}, 10 * s, White);
+    c.Polygon({{47 * s, 24 * s}, {101 * s, 12 * s}, {101 * s, 34 * s}, {47 * s, 46 * s}}, White);
+    c.Ellipse({40 * s, 94 * s}, {16 * s, 12 * s}, White);
+    c.Ellipse({84 * s, 86 * s}, {16 * s, 12 * s}, White);
+    c.Outline(4 * s, Outline);
 }
 
 void Speaker(Canvas& c, float s) {
     using namespace palette;
     const float pi = 3.14159265f;
-    c.RoundRect({16 * s, 46 * s}, {44 * s, 82 * s}, 4 * s, Ink);
-    c.Polygon({{36 * s, 48 * s}, {70 * s, 20 * s}, {70 * s, 108 * s}, {36 * s, 80 * s}}, Ink);
-    c.Arc({70 * s, 64 * s}, 22 * s, -pi * 0.3f, pi * 0.3f, 8 * s, Ink);
-    c.Arc({70 * s, 64 * s}, 42 * s, -pi * 0.3f, pi * 0.3f, 8 * s, Ink);
+    c.RoundRect({16 * s, 46 * s}, {44 * s, 82 * s}, 4 * s, White);
+    c.Polygon({{36 * s, 48 * s}, {70 * s, 20 * s}, {70 * s, 108 * s}, {36 * s, 80 * s}}, White);
+    c.Arc({70 * s, 64 * s}, 22 * s, -pi * 0.3f, pi * 0.3f, 8 * s, White);
+    c.Arc({70 * s, 64 * s}, 42 * s, -pi * 0.3f, pi * 0.3f, 8 * s, White);
+    c.Outline(4 * s, Outline);
 }
 
 void Phone(Canvas& c, float s) {
     using namespace palette;
-    c.RoundRect({42 * s, 16 * s}, {86 * s, 112 * s}, 10 * s, Ink);
+    c.RoundRect({42 * s, 16 * s}, {86 * s, 112 * s}, 10 * s, White);
     c.RoundRect({48 * s, 26 * s}, {80 * s, 96 * s}, 4 * s, Sky);
-    c.Circle({64 * s, 104 * s}, 4 * s, White);
+    c.Circle({64 * s, 104 * s}, 4 * s, Navy);
     for (float side : {-1.f, 1.f}) {
         const float x = 64 * s + side * 36 * s;
-        c.Polyline({{x, 38 * s}, {x + side * 8 * s, 50 * s}, {x, 62 * s}, {x + side * 8 * s, 74 * s}, {x, 86 * s}}, 6 * s, Ink);
+        c.Polyline({{x, 38 * s}, {x + side * 8 * s, 50 * s}, {x, 62 * s}, {x + side * 8 * s, 74 * s}, {x, 86 * s}}, 6 * s, White);
     }
+    c.Outline(4 * s, Outline);
 }
 
 void Star(Canvas& c, float s, glm::vec4 face, glm::vec4 shine) {
@@ -87,6 +90,16 @@ void ShieldIcon(Canvas& c, float s) {
     c.Outline(5 * s, Outline);
 }
 
+void WifiCrossed(Canvas& c, float s) {
+    using namespace palette;
+    const glm::vec2 base{64.f * s, 96.f * s};
+    const float pi = 3.14159265f;
+    for (int i = 0; i < 3; ++i) c.Arc(base, (24.f + 22.f * i) * s, -pi * 0.78f, -pi * 0.22f, 10.f * s, Navy);
+    c.Circle(base, 9.f * s, Navy);
+    c.Line({18.f * s, 18.f * s}, {110.f * s, 110.f * s}, 12.f * s, Red);
+    c.Outline(3.f * s, White);
+}
+
 void Cross(Canvas& c, float s) {
     using namespace palette;
     c.Circle({64 * s, 64 * s}, 54 * s, Red);
@@ -107,6 +120,7 @@ const std::map<std::string, IconDraw>& Icons() {
         {"Check", Tick},
         {"Shield", ShieldIcon},
         {"Close", Cross},
+        {"NoSignal", WifiCrossed},
     };
     return table;
 }
@@ -142,17 +156,6 @@ std::shared_ptr<mv::Sprite> PopupArt::Pill(int w, int h, glm::vec4 face) {
     return ToSprite(c, "Pill");
 }
 
-std::shared_ptr<mv::Sprite> PopupArt::NoSignal(int size) {
-    Canvas c(size, size);
-    const float s = size / 128.f;
-    const glm::vec2 base{64.f * s, 96.f * s};
-    const float pi = 3.14159265f;
-    for (int i = 0; i < 3; ++i)
-        c.Arc(base, (24.f + 22.f * i) * s, -pi * 0.78f, -pi * 0.22f, 10.f * s, palette::Navy);
-    c.Circle(base, 9.f * s, palette::Navy);
-    c.Line({18.f * s, 18.f * s}, {110.f * s, 110.f * s}, 12.f * s, palette::Red);
-    c.Outline(3.f * s, palette::White);
-    return ToSprite(c, "NoSignal");
-}
+std::shared_ptr<mv::Sprite> PopupArt::NoSignal(int size) { return Icon("NoSignal", size); }
 
 }  // namespace moonvale

@@ -20,7 +20,7 @@ public:
     static std::shared_ptr<mv::Sprite> NoSignal(int size);
     // The small screens' icons, drawn at size x size and cached: "Music",
     // "Sound", "Vibra", "Star", "StarEmpty", "Home", "Lock", "Check", "Shield",
-    // "Close". Null for an unknown name.
+    // "Close", "NoSignal". Null for an unknown name.
     static std::shared_ptr<mv::Sprite> Icon(const std::string& name, int size = 128);
 };
 
