@@ -30,6 +30,8 @@
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
+#include "game/ui/MapUI.h"
+#include "game/ui/PopupGDPR.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UiMainLobby.h"
 
@@ -63,6 +65,15 @@ void FillCurrencyIcons(PlayerDataManager& store) {
     if (!store.DataTexture.ListIconSprKey[1]) store.DataTexture.ListIconSprKey[1] = UiArt::Sprite("KeyEmpty");
 }
 
+// The catalogue's levels in order: the map has a stone for each.
+std::vector<int> LevelIds() {
+    std::vector<int> ids;
+    mv::GameObject* catalogue = mv::GameObject::Find("GameLevelManager");
+    if (auto* levels = catalogue ? catalogue->GetComponent<GameLevelManager>() : nullptr)
+        for (const auto& [id, level] : levels->listLevel) ids.push_back(id);
+    return ids;
+}
+
 // The screens canvas (lobby, captions, the other screens), then the overlays above it.
 void BuildScreens(GameManager& gm) {
     mv::Transform* screens = screens::MakeCanvas("Canvas", screens::kScreensOrder);
@@ -72,6 +83,8 @@ void BuildScreens(GameManager& gm) {
     ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
     screens::BuildStandInScreens(screens, *ui);
     ui->uISetting = screens::BuildSettings(screens);
+    ui->mapUI = screens::BuildMap(screens, LevelIds());
+    ui->popupGDPR = screens::BuildConsent(screens);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
     screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));

@@ -41,7 +41,7 @@ void BuildRatePopup(mv::GameObject& go) {
     go.AddComponent<mv::RectTransform>();
     go.AddComponent<mv::Canvas>()->sortOrder = kRateOrder;
     // The popup object itself is what shows and hides, so the card goes straight under it.
-    SmallCard card = MakeSmallCard(&go.transform(), "Content", "RATE US", colour::Shop, {900.f, 860.f}, 40.f);
+    SmallCard card = MakeSmallCard(&go.transform(), "RateContent", "RATE US", colour::Shop, {900.f, 860.f}, 40.f);
     card.root->gameObject()->SetActive(true);
     mv::Transform* root = &card.root->transform();
     Label("txtAsk", card.card, kCenter, {0.f, 210.f}, {780.f, 200.f}, 62.f, "Enjoying Moonvale?\nTell us with a few stars!",

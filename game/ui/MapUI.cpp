@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -73,7 +74,12 @@ void MapUI::FollowStones() {
         const bool visible = screen.z > 0.f;
         if (p->gameObject()->activeSelf() != visible) p->gameObject()->SetActive(visible);
         // Points are anchored at the canvas's top left; canvas units grow downwards.
-        const glm::vec2 canvas = mv::CanvasScaler::ScreenToCanvas({screen.x, screen.y});
+        glm::vec2 canvas = mv::CanvasScaler::ScreenToCanvas({screen.x, screen.y});
+        if (const auto& tex = mapCamera->targetTexture) {
+            // The camera draws into a picture that fills the canvas.
+            const glm::vec2 size = mv::CanvasScaler::Current().canvasSize;
+            canvas = {screen.x / tex->width() * size.x, (1.f - screen.y / tex->height()) * size.y};
+        }
         rt->anchoredPosition = {canvas.x, -canvas.y};
     }
 }

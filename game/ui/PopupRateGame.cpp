@@ -74,6 +74,7 @@ mv::Routine PopupRateGame::RequestForReview() {
         std::shared_ptr<ReviewInfo> info;
     };
     auto flow = std::make_shared<Flow>();
+    Flow* state = flow.get();  // the frame keeps flow alive; the waits only read it
     reviewing_ = true;
     if (auto* waiting = WaitingCanvas::Instance()) waiting->Show("", nullptr, 15.f);
     InAppReview::RequestReviewFlow([flow](std::shared_ptr<ReviewInfo> info, ReviewErrorCode e) {
@@ -81,7 +82,7 @@ mv::Routine PopupRateGame::RequestForReview() {
         flow->requestError = e;
         flow->info = std::move(info);
     });
-    co_await mv::WaitUntil([flow] { return flow->answered; });
+    co_await mv::WaitUntil([state] { return state->answered; });
     if (flow->requestError != ReviewErrorCode::NoError) {
         mv::Debug::Log(ReviewErrorName(flow->requestError));
     } else {
@@ -90,7 +91,7 @@ mv::Routine PopupRateGame::RequestForReview() {
             flow->ended = true;
             flow->launchError = e;
         });
-        co_await mv::WaitUntil([flow] { return flow->ended; });
+        co_await mv::WaitUntil([state] { return state->ended; });
         _playReviewInfo.reset();
         if (flow->launchError != ReviewErrorCode::NoError) mv::Debug::Log(ReviewErrorName(flow->launchError));
     }

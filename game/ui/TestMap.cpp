@@ -7,13 +7,21 @@
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 
 namespace moonvale {
 
 glm::vec3 TestMap::PointerWorld() const {
     if (!camera) return glm::vec3(0.f);
-    mv::Ray ray = camera->ScreenPointToRay(mv::Input::mousePosition());
+    glm::vec2 p = mv::Input::mousePosition();
+    if (const auto& tex = camera->targetTexture) {
+        // The camera draws into a picture that fills the canvas: pointer -> canvas -> picture.
+        const glm::vec2 c = mv::CanvasScaler::ScreenToCanvas(p), size = mv::CanvasScaler::Current().canvasSize;
+        p = {c.x / size.x * tex->width(), (1.f - c.y / size.y) * tex->height()};
+    }
+    mv::Ray ray = camera->ScreenPointToRay(p);
     if (std::abs(ray.direction.y) < 1e-5f) return ray.origin;
     return ray.GetPoint(-ray.origin.y / ray.direction.y);
 }

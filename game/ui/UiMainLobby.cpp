@@ -21,6 +21,8 @@
 #include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
+#include "game/ui/MapUI.h"
+#include "game/ui/PopupGDPR.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"
@@ -50,6 +52,8 @@ void UiMainLobby::Awake() {
     if (btnSkin) btnSkin->onClick.AddListener([this] { OnClickShopSkin(); });
     if (btnSetting) btnSetting->onClick.AddListener([this] { OnClickBtnSetting(); });
     if (btnGift) btnGift->onClick.AddListener([this] { OnClickBtnGift(); });
+    if (auto* map = MapImage ? MapImage->GetComponent<mv::Button>() : nullptr)
+        map->onClick.AddListener([this] { OnClickMap(); });
 }
 
 void UiMainLobby::ActiveMainLobby() {
@@ -62,6 +66,11 @@ void UiMainLobby::ActiveMainLobby() {
         sound->PlayFxSound(GameSound::Lobby);
     }
     SetGiftState();
+    // The consent popup, offered once per installation, before the first Play.
+    if (!consentAsked_) {
+        consentAsked_ = true;
+        if (auto* ui = Controller(); ui && ui->popupGDPR) ui->popupGDPR->IsChecked();
+    }
 }
 
 void UiMainLobby::Show(bool _isShown, bool isHideMain) {
@@ -182,6 +191,11 @@ void UiMainLobby::OnClickShopSkin() {
 void UiMainLobby::OnClickBtnSetting() {
     ButtonSound();
     if (auto* ui = Controller(); ui && ui->uISetting) ui->uISetting->Show(true, true);
+}
+
+void UiMainLobby::OnClickMap() {
+    ButtonSound();
+    if (auto* ui = Controller(); ui && ui->mapUI) ui->mapUI->Show(true, false);
 }
 
 void UiMainLobby::OnClickBtnGift() {

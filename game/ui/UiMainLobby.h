@@ -60,11 +60,13 @@ public:
     void OnClickShopSkin();
     void OnClickBtnSetting();
     void OnClickBtnGift();
+    void OnClickMap();
     void OnRewardGift();
     bool IsShowGift() const { return true; }
     static void CoolDownGift() { ++coolDownGiftCalls; }
 
 private:
+    bool consentAsked_ = false;  // once per launch, at the first lobby
     void SetGiftState();
     // The record of the profile's last level; null (logged) when the catalogue lacks it.
     const Level* LastLevelRecord() const;
