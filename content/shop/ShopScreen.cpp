@@ -153,7 +153,7 @@ void BuildPage(mv::GameObject& root) {
 
 ShopContent* BuildGrid(mv::Transform* screen, const Tab& tab) {
     glm::vec2 view{3.f * kCell.x + 2.f * kCellGap.x + 40.f, 2.f * kCell.y + kCellGap.y + 16.f};
-    auto* rt = At(std::string("Content") + tab.caption, screen, {540.f, kGridY}, view);
+    auto* rt = At("Content" + TypeEquipmentName(tab.kind), screen, {540.f, kGridY}, view);
     auto* mask = rt->gameObject()->AddComponent<mv::Mask>();
     mask->showMaskGraphic = false;
     Picture(rt, nullptr, glm::vec4(1.f), true);  // the viewport takes the drags
