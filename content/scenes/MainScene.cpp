@@ -3,6 +3,7 @@
 #include "content/rig/Figure.h"
 #include "content/shop/LobbyFigures.h"
 #include "content/shop/ShopArt.h"
+#include "content/shop/LobbyVillage.h"
 #include "content/shop/ShopScreen.h"
 #include "game/shop/ShopCharacter.h"
 #include "engine/core/GameObject.h"
@@ -91,7 +92,8 @@ void BuildMainScene(mv::Scene&) {
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     mv::GameObject* canvas = mv::GameObject::Create("Canvas");
     gm->uiController = Child(canvas, "UiController")->AddComponent<UiController>();
-    Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
+    auto* lobby = Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
+    for (ModelLobby_mini* extra : LobbyVillageBuilder::Build(gm->DataTextureSkin).extras) lobby->models.push_back(extra);
     mv::GameObject* shopCanvas = mv::GameObject::Create("ShopCanvas");
     shopCanvas->AddComponent<mv::RectTransform>();
     shopCanvas->AddComponent<mv::Canvas>()->sortOrder = 5;

@@ -43,6 +43,8 @@ void UiMainLobby::ShowAniHide() {}
 void UiMainLobby::ActiveMainLobby() {
     if (!instance) return;
     instance->gameObject()->SetActive(true);
+    for (auto& extra : instance->models)
+        if (extra) extra->go = false;
     if (GameManager::Instance && GameManager::Instance->MainCamera())
         GameManager::Instance->MainCamera()->CamType = CameraType::Start;
 }

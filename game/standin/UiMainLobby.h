@@ -3,6 +3,7 @@
 // controller makes on the lobby.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/shop/ModelLobby_mini.h"
 #include "engine/core/Routine.h"
 
 namespace moonvale {
@@ -13,6 +14,7 @@ public:
     static int coolDownGiftCalls;  // counted: the controller calls it every frame
 
     mv::Ref<mv::GameObject> btnHide, btnSkin;
+    std::vector<mv::Ref<ModelLobby_mini>> models;  // the lobby's extras; they set off again when it opens
     bool levelShown = false, levelTitleShown = false;
 
     void Awake() override;
