@@ -15,8 +15,8 @@
 #include "game/shop/ModelLobby.h"
 #include "game/shop/Pet.h"
 #include "game/shop/ShopCharacter.h"
-#include "game/standin/UiController.h"
-#include "game/standin/UiMainLobby.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
 
@@ -81,11 +81,10 @@ void Stall(ShapeBuilder& b, mv::Transform* parent, glm::vec3 at, float yaw) {
 }  // namespace
 
 bool LobbyVillage::LobbyShown() {
-    bool lobby = UiMainLobby::instance && UiMainLobby::instance->gameObject()->activeInHierarchy();
     GameManager* gm = GameManager::Instance;
-    bool shop = gm && gm->UiController() && gm->UiController()->ShopCharacter &&
-                gm->UiController()->ShopCharacter->IsShow();
-    return lobby || shop;
+    UiController* ui = gm ? gm->UiController() : nullptr;
+    if (!ui) return false;
+    return (ui->UiMainLobby && ui->UiMainLobby->IsShow()) || (ui->ShopCharacter && ui->ShopCharacter->IsShow());
 }
 
 void LobbyVillage::LateUpdate() {
@@ -136,7 +135,7 @@ LobbyVillageBuilder::Figures LobbyVillageBuilder::Build(const DataTextureSkin& p
     b.ApplyTo(*props);
 
     // The player in front, facing the camera.
-    mv::GameObject* player = Under(root, "ModelLobby", {0.f, 0.f, -1.f});
+    mv::GameObject* player = Under(root, "ModelLobby", {0.f, 0.f, 0.5f});
     player->transform().SetEulerAngles({0.f, 180.f, 0.f});
     Figure::Build(*player);
     out.player = LobbyFigures::AttachModelLobby(*player);

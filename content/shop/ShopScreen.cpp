@@ -262,16 +262,12 @@ void BuildDots(mv::Transform* screen, ShopCharacter& shop) {
 }
 
 void BuildHeader(mv::Transform* screen, ShopCharacter& shop) {
-    Caption(At("Title", screen, {540.f, 140.f}, {600.f, 120.f}), "SHOP", 96.f, palette::Yellow, 7.f);
-    auto* close = At("btnClose", screen, {975.f, 140.f}, {120.f, 120.f});
+    Caption(At("Title", screen, {500.f, 140.f}, {440.f, 120.f}), "SHOP", 96.f, palette::Yellow, 7.f);
+    // Top left: the top bar's coins take the right.
+    auto* close = At("btnClose", screen, {110.f, 140.f}, {120.f, 120.f});
     Picture(close, ShopScreenArt::Sprite("Close"), glm::vec4(1.f), true);
     shop.btnClose = close->gameObject()->AddComponent<mv::Button>();
     shop.btnClose->transition = mv::Button::Transition::Scale;
-    auto* coins = At("Coins", screen, {190.f, 140.f}, {280.f, 90.f});
-    Picture(coins, ShopScreenArt::Sprite("Tag"));
-    Picture(Inside("Icon", &coins->transform(), {-112.f, 0.f}, {96.f, 96.f}), ArtLibrary::Sprite("Coin"));
-    shop.txtGold = Caption(Inside("txtShopCoins", &coins->transform(), {30.f, 2.f}, {190.f, 70.f}), "0", 50.f,
-                           palette::Yellow, 0.f);
 }
 }  // namespace
 

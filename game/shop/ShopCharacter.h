@@ -17,6 +17,8 @@
 #include "engine/render/Texture.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/RigRenderers.h"
+#include "game/ui/UICanvas.h"
+#include "game/ui/UICanvas.h"
 
 namespace mv {
 class Button;
@@ -34,8 +36,9 @@ class PageIndicator;
 class ShopContent;
 class ShopTab;
 
-class ShopCharacter : public mv::Component {
+class ShopCharacter : public UICanvas {
 public:
+    ShopCharacter() { closesOnBack = true; }
     enum ButtonSlot { Buy = 0, Video = 1, Equip = 2, Equipped = 3 };
     // Shows a rewarded video; the callback runs only when the reward is earned.
     using RewardedVideo = std::function<void(std::function<void()> onRewarded, const std::string& placement)>;
@@ -52,7 +55,6 @@ public:
     mv::Ref<mv::GameObject> DemoModel;
     RigRenderers demoRig;  // HandLeft, Body, HandRight, LegLeft, LegRight, Head of the demo figure
     mv::Ref<mv::Button> btnClose;
-    mv::Ref<mv::Text> txtGold;  // the player's coins, kept in view
     std::map<TypeEquipment, mv::Ref<ShopContent>> shopContentsDictionary;
     IDataSkin* DataSkin = nullptr;
     const moonvale::DataTextureSkin* DataTextureSkin = nullptr;
@@ -64,9 +66,8 @@ public:
     RewardedVideo showRewardedVideo;  // the ad facade unless replaced
 
     void Configure(IDataSkin* dataSkin, const moonvale::DataTextureSkin* dataTextureSkin);
-    virtual void Show(bool _isShown, bool isHideMain);
-    virtual void OnBackPressed();
-    bool IsShow() const { return isShow_; }
+    void Show(bool _isShown, bool isHideMain) override;
+    void OnBackPressed() override;
 
     void ActiveContentTab(int idTab);
     void SetupTabBottom(int currentTab, int countTab);
@@ -101,10 +102,6 @@ private:
     int GridIndex(const ShopContent* grid) const;
     mv::Routine EndTutLater();
 
-    void ShowGold();
-
-    bool isShow_ = false;
-    int shownGold_ = -1;
     bool bound_ = false;
     std::optional<PendingVideo> pendingVideo_;
     mv::RoutineHandle endTut_;

@@ -11,8 +11,8 @@
 #include "game/shop/ModelLobby_mini.h"
 #include "game/shop/Pet.h"
 #include "game/shop/ShopCharacter.h"
-#include "game/standin/UiController.h"
-#include "game/standin/UiMainLobby.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 #include "tests/support/GameFixture.h"
 
 using namespace moonvale;
@@ -30,16 +30,17 @@ protected:
 
 TEST_F(LobbyVillageTest, FiguresStandInTheLobbyAndLeaveWithIt) {
     MainScene();
-    ASSERT_TRUE(UiMainLobby::instance);
+    UiMainLobby* lobby = GameManager::Instance->UiController()->UiMainLobby.get();
+    ASSERT_TRUE(lobby);
     EXPECT_EQ(FindObjectsOfType<ModelLobby>().size(), 1u);
-    EXPECT_EQ(UiMainLobby::instance->models.size(), 4u);
+    EXPECT_EQ(lobby->models.size(), 4u);
     EXPECT_EQ(FindObjectsOfType<Pet>().size(), 2u);
     EXPECT_GT(ActiveSources(), 0);
 
     // Set off walking, the extras are called back when the lobby opens again.
     Frames(2);
-    for (auto& extra : UiMainLobby::instance->models) EXPECT_TRUE(extra->go);
-    UiMainLobby::instance->gameObject()->SetActive(false);
+    for (auto& extra : lobby->models) EXPECT_TRUE(extra->go);
+    lobby->Hide();
     Frames(1);
     EXPECT_EQ(ActiveSources(), 0) << "the village's ground must not reach a level's navigation mesh";
     EXPECT_TRUE(FindObjectsOfType<ModelLobby>().empty());
@@ -52,8 +53,8 @@ TEST_F(LobbyVillageTest, FiguresStandInTheLobbyAndLeaveWithIt) {
     Frames(1);
     EXPECT_EQ(ActiveSources(), 0);
 
-    UiMainLobby::ActiveMainLobby();
-    for (auto& extra : UiMainLobby::instance->models) EXPECT_FALSE(extra->go);
+    lobby->ActiveMainLobby();
+    for (auto& extra : lobby->models) EXPECT_FALSE(extra->go);
     Frames(1);
     EXPECT_GT(ActiveSources(), 0);
 }
