@@ -20,9 +20,10 @@
 #include "game/progress/LevelCatalogueFile.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "game/services/NotificationManager.h"
 #include "game/shop/ModelLobby.h"
-#include "game/shop/ShopCharacter.h"
 #include "game/shop/ModelLobby_mini.h"
+#include "game/shop/ShopCharacter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
 #include "content/ui/Screens.h"
@@ -113,6 +114,8 @@ void BuildMainScene(mv::Scene&) {
     if (levels->TryGetLevelData(1, first)) gm->LevelDefault = first;
     mv::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    mv::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    BuildConnectivityGuard();
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     BuildScreens(*gm);
