@@ -2,7 +2,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/rig/Figure.h"
 #include "content/shop/LobbyFigures.h"
-#include "content/shop/LobbyVillage.h"
+#include "content/shop/LobbyWalkers.h"
 #include "content/shop/ShopArt.h"
 #include "content/shop/ShopScreen.h"
 #include "engine/core/GameObject.h"
@@ -21,11 +21,12 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "game/services/NotificationManager.h"
-#include "game/shop/ModelLobby.h"
 #include "game/shop/ModelLobby_mini.h"
 #include "game/shop/ShopCharacter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
+#include "content/ui/LobbyStage.h"
+#include "game/shop/ModelLobby.h"
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
@@ -78,7 +79,7 @@ void BuildScreens(GameManager& gm) {
 
 }  // namespace
 
-void BuildMainScene(mv::Scene&) {
+void BuildMainScene(mv::Scene& scene) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
     FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
@@ -119,10 +120,12 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     BuildScreens(*gm);
-    // The village behind the lobby: the player's figure and the extras the lobby sends off again.
-    auto figures = LobbyVillageBuilder::Build(gm->DataTextureSkin);
-    gm->uiController->UiMainLobby->ModelLobby = figures.player->gameObject();
-    for (ModelLobby_mini* extra : figures.extras) gm->uiController->UiMainLobby->models.push_back(extra);
+    LobbyStageParts stage = LobbyStage::Build(scene);
+    gm->uiController->UiMainLobby->LobbyStage = stage.root;
+    gm->uiController->UiMainLobby->modelLobby = stage.model;
+    // The villagers who stroll about the green; the lobby sends them off again when it opens.
+    for (ModelLobby_mini* extra : LobbyWalkers::Populate(*stage.root, gm->DataTextureSkin))
+        gm->uiController->UiMainLobby->models.push_back(extra);
 }
 
 }  // namespace moonvale
