@@ -111,7 +111,7 @@ MapUI* BuildMap(mv::Transform* screens, const std::vector<int>& levelIds) {
     auto* rig = rigGo->AddComponent<TestMap>();
     mv::GameObject* camGo = mv::GameObject::Create("MapCamera");
     camGo->transform().SetParent(&rigGo->transform(), false);
-    camGo->transform().SetLocalPosition({0.f, 22.f, -10.f});
+    camGo->transform().SetLocalPosition({0.f, 30.f, -12.f});
     camGo->transform().LookAt(rigGo->transform().position() + glm::vec3(0.f, 0.f, 8.f));
     auto* cam = camGo->AddComponent<mv::Camera>();
     cam->fieldOfView = 50.f;
