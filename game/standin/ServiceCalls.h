@@ -75,6 +75,7 @@ struct AnalyticsPlatform {
 // The game-event facade: only the calls made so far.
 struct Analytics {
     static void LogFirstLogJoystick() { ServiceCalls::Record("Analytics.LogFirstLogJoystick"); }
+    static void LogEventByName(const std::string& name) { ServiceCalls::Record("Analytics." + name); }
 };
 
 // Remote configuration (10.3) and ad-revenue reporting (10.2).
