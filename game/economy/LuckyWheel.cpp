@@ -274,10 +274,13 @@ void LuckyWheel::OnClickBtnVideoSpin() {
 }
 
 mv::Routine LuckyWheel::VideoRoutine() {
+    // Frame times are summed as floats: a thousandth of a second of slack keeps
+    // the tries at 0, 0.5, 1 and 1.5 s and the end at 2 s.
+    constexpr float kSlack = 1e-3f;
     RewardAdStatus status = RewardAdStatus::NoVideoNoInterstitialReward;
     float elapsed = 0.f, sinceTry = 1.f;
     while (true) {
-        if (elapsed >= 2.f) {
+        if (elapsed + kSlack >= 2.f) {
             if (status == RewardAdStatus::NoVideoNoInterstitialReward) {
                 if (auto* waiting = WaitingCanvas::Instance()) waiting->Hide();
                 Message("No Video!");
@@ -289,7 +292,7 @@ mv::Routine LuckyWheel::VideoRoutine() {
         const float dt = mv::Time::deltaTime();
         elapsed += dt;
         sinceTry += dt;
-        if (sinceTry > 0.5f) {
+        if (sinceTry + kSlack > 0.5f) {
             sinceTry = 0.f;
             status = showAdsReward([this] { OnRewardVideo(); }, "video_reward_lucky_wheel", false);
             if (status != RewardAdStatus::NoVideoNoInterstitialReward) {
