@@ -33,6 +33,7 @@
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
@@ -74,6 +75,7 @@ void BuildScreens(GameManager& gm) {
     ui->UiMainLobby = screens::BuildLobby(screens);
     ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
     screens::BuildStandInScreens(screens, *ui);
+    ui->uISetting = screens::BuildSettings(screens);
     ui->luckyWheel = screens::BuildLuckyWheel(screens);
     screens::BuildWheelButton(*ui->UiMainLobby, *ui);
     screens::BuildCaptions(screens, *ui->UiMainLobby);

@@ -18,6 +18,7 @@
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/services/Analytics.h"
 #include "game/shop/Wardrobe.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiController.h"

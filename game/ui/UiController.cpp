@@ -11,7 +11,7 @@
 #include "game/standin/RoundAskUI.h"
 #include "game/economy/LuckyWheel.h"
 #include "game/shop/ShopCharacter.h"
-#include "game/standin/UISetting.h"
+#include "game/ui/UISetting.h"
 #include "game/standin/UiLose.h"
 #include "game/standin/UiWin.h"
 #include "game/standin/X_Ray.h"

@@ -23,7 +23,7 @@
 #include "game/standin/PopupRewardEndGame.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiController.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 using namespace moonvale;
 using mv::Clock;
@@ -33,10 +33,10 @@ namespace {
 DataRewardLuckyWheel Gold(int amount) { return {TypeGift::GOLD, 0, amount, 0}; }
 DataRewardLuckyWheel Skin(int id, int replace) { return {TypeGift::SKIN, id, 0, replace}; }
 
-class WheelTest : public mvtest::GameTest {
+class WheelTest : public mvtest::ServicesTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
+        ServicesTest::SetUp();
         mv::Input::SetScreenSize({1080, 1920});
         Clock::Pin(Clock::Now());
         MainScene();
@@ -49,10 +49,6 @@ protected:
             if (status == RewardAdStatus::ShowVideoReward) onRewarded();
             return status;
         };
-    }
-    void TearDown() override {
-        Clock::Reset();
-        GameTest::TearDown();
     }
     PlayerDataManager& Store() { return *PlayerDataManager::Instance; }
     int Coins() { return GameManager::Instance->Profile()->GetGold(); }
@@ -290,7 +286,6 @@ TEST_F(WheelTest, NoSecondSpinWhileOneTurns) {
 TEST_F(WheelTest, VideoThatNeverComesIsTriedFourTimesThenGivenUp) {
     status = RewardAdStatus::NoVideoNoInterstitialReward;
     Open();
-    ServiceCalls::Log().clear();
     const float start = mv::Time::time();
     wheel->OnClickBtnVideoSpin();
     Frames(150);
@@ -299,9 +294,8 @@ TEST_F(WheelTest, VideoThatNeverComesIsTriedFourTimesThenGivenUp) {
     EXPECT_EQ(placements[0], "video_reward_lucky_wheel");
     EXPECT_TRUE(PopupDialogCanvas::Instance()->isShow);
     EXPECT_EQ(PopupDialogCanvas::Instance()->text->text(), "No Video!");
-    const auto& log = ServiceCalls::Log();
-    EXPECT_NE(std::find(log.begin(), log.end(), "Analytics.Monetize_no_reward"), log.end());
-    EXPECT_NE(std::find(log.begin(), log.end(), "Analytics.Monetize_no_reward_no_interstitial"), log.end());
+    EXPECT_EQ(Events("Monetize_no_reward").size(), 1u);
+    EXPECT_EQ(Events("Monetize_no_reward_no_interstitial").size(), 1u);
     EXPECT_EQ(Store().GetNumberWatchVideoSpin(), 0);
 }
 
@@ -312,6 +306,8 @@ TEST_F(WheelTest, NoInternetStopsAtOnce) {
     Frames(150);
     EXPECT_EQ(tries.size(), 1u);
     EXPECT_EQ(PopupDialogCanvas::Instance()->text->text(), "No Internet!");
+    EXPECT_EQ(Events("Monetize_reward_no_internet").size(), 1u);
+    EXPECT_EQ(Events("Monetize_interstitial_no_internet").size(), 1u);
     EXPECT_EQ(Store().GetNumberWatchVideoSpin(), 0);
 }
 
