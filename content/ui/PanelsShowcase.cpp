@@ -18,6 +18,17 @@ namespace moonvale {
 using namespace ui;
 
 namespace {
+// Shows the rating popup once the scene has started (the popup sets itself up when it wakes).
+class RateShowcaseStarter : public mv::Component {
+public:
+    void Start() override {
+        if (PopupRateGame* popup = PopupRateGame::Instance()) {
+            popup->Show();
+            popup->OnClickStar(4);
+        }
+    }
+};
+
 mv::Text* Text(mv::Button* b) { return b->gameObject()->GetComponentInChildren<mv::Text>(true); }
 }  // namespace
 
@@ -58,10 +69,7 @@ void BuildRateShowcase(mv::Scene&) {
     mv::Transform* canvas = screens::MakeCanvas("Canvas", screens::kScreensOrder);
     Picture("Backdrop", canvas, kCenter, {0.f, 0.f}, {1080.f, 1920.f}, "Panel", colour::Night);
     screens::RegisterRatePopup();
-    if (PopupRateGame* popup = PopupRateGame::Instance()) {
-        popup->Show();
-        popup->OnClickStar(4);
-    }
+    mv::GameObject::Create("RateShowcase")->AddComponent<RateShowcaseStarter>();
 }
 
 }  // namespace moonvale

@@ -23,6 +23,7 @@ class UISetting;
 class PopupGDPR;
 class MapUI;
 class PopupRewardEndGame;
+class LuckyWheel;
 class UICanvas;
 struct RewardEndGame;
 enum class TypeDialogReward : int32_t;
@@ -41,6 +42,7 @@ public:
     mv::Ref<moonvale::MapUI> mapUI;
     mv::Ref<mv::GameObject> Loading;
     mv::Ref<moonvale::PopupRewardEndGame> PopupRewardEndGame;
+    mv::Ref<moonvale::LuckyWheel> luckyWheel;
 
     void Awake() override;
     void OnDestroy() override;
@@ -54,6 +56,8 @@ public:
     void OpenRoundAsk();
     void OpenSetting();
     void OpenLoading(bool isLoading);
+    // Shows the lucky wheel (its Init runs on showing).
+    void OpenLuckyWheel();
 
     // The platform's back key (Esc on desktop, the driver's "back").
     void OnBackKey();
