@@ -28,6 +28,7 @@
 #include "game/ui/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"
+#include "game/standin/PopupRewardEndGame.h"
 #include "game/ui/UiTweens.h"
 
 namespace moonvale {
@@ -219,7 +220,14 @@ void UiMainLobby::CoolDownGift() {
 }
 
 void UiMainLobby::CoolDownGiftStep() {
-    if (!giftWait.HasStamp()) return;
+    if (!giftWait.HasStamp()) {
+        // An item offered but not claimed (the popup closed without storing the
+        // stamp): the wait never started, so the gift is offered again.
+        auto* ui = Controller();
+        const bool offering = ui && ui->PopupRewardEndGame && ui->PopupRewardEndGame->IsShow();
+        if (GiftBtnOff && GiftBtnOff->activeSelf() && !offering) SetGiftState();
+        return;
+    }
     const double left = giftWait.TimeLeft();
     timeRemaining = static_cast<float>(left);
     if (cooldown) cooldown->SetText(GiftCooldown::Text(left));
@@ -246,6 +254,7 @@ void UiMainLobby::OnRewardGift() {
         return;
     }
     // An item: the reward popup offers it; its Claim stores the stamp.
+    if (cooldown) cooldown->SetText(GiftCooldown::Text(GiftCooldown::kPeriod));
     static const std::pair<GiftCooldown::Gift, TypeEquipment> kinds[] = {
         {GiftCooldown::Gift::Skin, TypeEquipment::Skin},
         {GiftCooldown::Gift::Mouth, TypeEquipment::Mouth},

@@ -104,6 +104,13 @@ TEST_F(GiftTest, ItemGiftOffersTheItemAndWaitsForItsClaim) {
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Stamp(), "") << "the wait starts when the item is claimed";
     EXPECT_FALSE(GiftShown());
+    EXPECT_EQ(Countdown(), "10:00");
+    // Closed without a claim: nothing was taken, the gift is offered again.
+    Frames(1);
+    EXPECT_FALSE(GiftShown());
+    ui->PopupRewardEndGame->Show(false, false);
+    Frames(1);
+    EXPECT_TRUE(GiftShown());
 }
 
 TEST_F(GiftTest, AFailedVideoLeavesTheButton) {
