@@ -28,6 +28,8 @@ mv::GameObject* BuildLoading(mv::Transform* canvas);
 UITutorial* BuildTutorial(mv::Transform* canvas);
 // The screens whose real versions are still to come (settings, verdicts, end screens).
 void BuildStandInScreens(mv::Transform* screens, UiController& ui);
+// The "popups" showcase: the waiting overlay over a night backdrop.
+void BuildPopupShowcase();
 // "Popup/PopupDialogCanvas" and "Popup/WaitingCanvas".
 void RegisterPopupResources();
 }  // namespace screens
