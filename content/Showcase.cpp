@@ -7,6 +7,7 @@
 #include "content/rig/FigureRowScene.h"
 #include "content/shop/AccusedFaces.h"
 #include "content/ui/PanelsShowcase.h"
+#include "content/ui/Screens.h"
 #include "engine/core/SceneManager.h"
 
 namespace moonvale {
@@ -16,6 +17,7 @@ const std::map<std::string, mv::SceneBuilder>& Showcases() {
         {"demo", BuildDemoScene},
         {"figures", [](mv::Scene&) { FigureRowScene::Build(); }},
         {"faces", [](mv::Scene&) { AccusedFaces::Build(); }},
+        {"popups", [](mv::Scene&) { screens::BuildPopupShowcase(); }},
         {"panels", BuildPanelsShowcase},
         {"rate", BuildRateShowcase},
     };
@@ -30,6 +32,6 @@ bool RegisterShowcase(const std::string& name) {
     return true;
 }
 
-const char* ShowcaseNames() { return "demo, figures, faces, panels, rate"; }
+const char* ShowcaseNames() { return "demo, figures, faces, popups, panels, rate"; }
 
 }  // namespace moonvale

@@ -40,6 +40,8 @@ PopupGDPR* BuildConsent(mv::Transform* screens);
 MapUI* BuildMap(mv::Transform* screens, const std::vector<int>& levelIds);
 // "Popup/PopupRateGame" and the store's review sheet.
 void RegisterRatePopup();
+// The "popups" showcase: the waiting overlay over a night backdrop.
+void BuildPopupShowcase();
 // "Popup/PopupDialogCanvas" and "Popup/WaitingCanvas".
 void RegisterPopupResources();
 }  // namespace screens
