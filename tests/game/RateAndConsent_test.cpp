@@ -117,11 +117,12 @@ TEST_F(ConsentTest, OfferedOnceWhateverTheAnswerAndTheAdNetworkHearsAtOnce) {
     const int listener = AdConsent::AddListener([&heard](bool agreed) { heard.push_back(agreed); });
     for (const char* answer : {"PopupGDPR/btnNoAgree", "PopupGDPR/btnAgree"}) {
         mv::PlayerPrefs::DeleteAll();
-        // First launch: the lobby offers it before Play.
+        // First launch: offered.
         MainScene();
-        Frames(600);  // through the start to the lobby
         PopupGDPR* popup = GameManager::Instance->UiController()->popupGDPR.get();
         ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->IsChecked());
+        Frames(1);
         ASSERT_TRUE(popup->gameObject()->activeSelf()) << answer;
         EXPECT_EQ(mv::PlayerPrefs::GetInt("showGDPR", 0), 1);
         ASSERT_EQ(Run(std::string("tap ") + answer), "");
@@ -129,7 +130,7 @@ TEST_F(ConsentTest, OfferedOnceWhateverTheAnswerAndTheAdNetworkHearsAtOnce) {
         // Later launches never offer it again.
         EXPECT_TRUE(popup->IsChecked());
         MainScene();
-        Frames(600);
+        EXPECT_TRUE(GameManager::Instance->UiController()->popupGDPR->IsChecked());
         EXPECT_FALSE(GameManager::Instance->UiController()->popupGDPR->gameObject()->activeSelf());
     }
     AdConsent::RemoveListener(listener);
