@@ -8,6 +8,7 @@
 #include "content/economy/RewardArt.h"
 #include "content/economy/RewardScreens.h"
 #include "game/economy/LuckyWheel.h"
+#include "game/economy/PopupChestKey.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -89,6 +90,7 @@ void BuildScreens(GameManager& gm) {
     ui->uISetting = screens::BuildSettings(screens);
     ui->luckyWheel = screens::BuildLuckyWheel(screens);
     screens::BuildWheelButton(*ui->UiMainLobby, *ui);
+    ui->popupChestKey = screens::BuildChestPopup(screens);
     ui->mapUI = screens::BuildMap(screens, LevelIds());
     ui->popupGDPR = screens::BuildConsent(screens);
     screens::BuildCaptions(screens, *ui->UiMainLobby);

@@ -24,6 +24,7 @@ class PopupGDPR;
 class MapUI;
 class PopupRewardEndGame;
 class LuckyWheel;
+class PopupChestKey;
 class UICanvas;
 struct RewardEndGame;
 enum class TypeDialogReward : int32_t;
@@ -43,6 +44,7 @@ public:
     mv::Ref<mv::GameObject> Loading;
     mv::Ref<moonvale::PopupRewardEndGame> PopupRewardEndGame;
     mv::Ref<moonvale::LuckyWheel> luckyWheel;
+    mv::Ref<moonvale::PopupChestKey> popupChestKey;
 
     void Awake() override;
     void OnDestroy() override;
@@ -58,6 +60,8 @@ public:
     void OpenLoading(bool isLoading);
     // Shows the lucky wheel (its Init runs on showing).
     void OpenLuckyWheel();
+    // Shows the key chests with this prize.
+    void OpenPopupChestKey(const RewardEndGame& prize);
 
     // The platform's back key (Esc on desktop, the driver's "back").
     void OnBackKey();
