@@ -1,5 +1,6 @@
 #include "content/GameDump.h"
 
+#include "content/VerdictDump.h"
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
@@ -76,6 +77,7 @@ void RegisterGameDump() {
         if (!PlayerDataManager::Instance) return nullptr;
         return PlayerDataManager::Instance->GetKey();
     });
+    AutomationDriver::RegisterDumpSection("verdict", VerdictDump);
 }
 
 }  // namespace moonvale

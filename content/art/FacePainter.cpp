@@ -179,6 +179,19 @@ const std::map<std::string, Draw>& Specials() {
              Fangs(c, kMouth.y + 3);
          }},
         {"MouthSad", [](Canvas& c) { c.Arc(kMouth + vec2(0, 16), 16, kPi * 1.2f, kPi * 1.8f, 6, Ink); }},
+        // Happy: closed, upturned eyes and a wide open smile (the verdict's "True").
+        {"EyeHappy",
+         [](Canvas& c) {
+             for (int i = 0; i < 2; ++i) c.Arc(kEyes[i] + vec2(0, 8), 10, kPi * 1.15f, kPi * 1.85f, 5, Ink);
+             c.Ellipse(kEyes[0] + vec2(-4, 16), {6, 3.5f}, Pink);
+             c.Ellipse(kEyes[1] + vec2(4, 16), {6, 3.5f}, Pink);
+         }},
+        {"MouthHappy",
+         [](Canvas& c) {
+             c.Ellipse(kMouth + vec2(0, 2), {18, 12}, Ink);
+             c.Ellipse(kMouth + vec2(0, -4), {18, 7}, White);
+             c.Ellipse(kMouth + vec2(0, 8), {9, 4}, Red);
+         }},
     };
     return m;
 }

@@ -2,6 +2,8 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
 #include "game/core/GameManager.h"
@@ -11,6 +13,15 @@
 #include "game/progress/LevelCatalogueFile.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "content/screens/EndScreens.h"
+#include "content/screens/UiFigure.h"
+#include "content/screens/VerdictScreens.h"
+#include "game/economy/PopupRewardEndGame.h"
+#include "game/economy/UiLose.h"
+#include "game/economy/UiWin.h"
+#include "game/investigation/RoundAskUI.h"
+#include "game/investigation/X_Ray.h"
+#include "game/shop/SkinModel.h"
 #include "game/standin/UiController.h"
 #include "game/standin/UiMainLobby.h"
 
@@ -38,6 +49,25 @@ CameraController* BuildCameraRig() {
     return controller;
 }
 
+// The verdict and end-of-level screens, with the figures they show.
+void BuildScreens(mv::GameObject* canvas, GameManager& gm, UiController& ui) {
+    // A canvas of their own, drawn over the lobby's.
+    mv::GameObject* screens = Child(canvas, "Screens");
+    screens->AddComponent<mv::RectTransform>();
+    screens->AddComponent<mv::Canvas>()->sortOrder = 10;
+    mv::Transform* c = &screens->transform();
+    ui.xRay = BuildX_RayScreen(c);
+    ui.roundAsk = BuildRoundAskScreen(c);
+    ui.uiWin = BuildUiWinScreen(c);
+    ui.uiLose = BuildUiLoseScreen(c);
+    ui.popupReward = BuildRewardPopup(c);
+    SkinModel* accused = BuildUiFigure("Model", c, {0.f, 0.f}, 200.f, true);
+    gm.Model = accused->gameObject();
+    gm.Model->SetActive(false);
+    gm.ModelWin = c->Find("UiWin/ModelWin")->gameObject();
+    gm.ModelLose = c->Find("UiLose/ModelLose")->gameObject();
+}
+
 }  // namespace
 
 void BuildMainScene(mv::Scene&) {
@@ -57,11 +87,6 @@ void BuildMainScene(mv::Scene&) {
     gm->mainCamera = BuildCameraRig();
     gm->mainCamera1 = gm->mainCamera->camera.get();
     gm->Light = mv::GameObject::Create("Directional Light");
-    gm->Model = mv::GameObject::Create("Model");
-    gm->ModelWin = mv::GameObject::Create("ModelWin");
-    gm->ModelLose = mv::GameObject::Create("ModelLose");
-    gm->ModelWin->SetActive(false);
-    gm->ModelLose->SetActive(false);
     Level* first = nullptr;
     if (levels->TryGetLevelData(1, first)) gm->LevelDefault = first;
     mv::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
@@ -69,8 +94,10 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     mv::GameObject* canvas = mv::GameObject::Create("Canvas");
-    gm->uiController = Child(canvas, "UiController")->AddComponent<UiController>();
+    auto* ui = Child(canvas, "UiController")->AddComponent<UiController>();
+    gm->uiController = ui;
     Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
+    BuildScreens(canvas, *gm, *ui);
 }
 
 }  // namespace moonvale

@@ -1,11 +1,24 @@
+#include "content/art/ArtLibrary.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/GameArt.h"
 #include "game/standin/SoundManager.h"
 
 namespace moonvale {
+namespace {
+void InstallGameArt() {
+    GameArt::Install([](const std::string& name) { return ArtLibrary::Sprite(name); },
+                     [](const std::string& name) {
+                         if (auto face = ArtLibrary::StoryFace(name)) return face;
+                         auto sprite = ArtLibrary::Sprite(name);
+                         return sprite ? ArtLibrary::WornTexture(*sprite) : nullptr;
+                     });
+}
+}  // namespace
 
 void RegisterScenes() {
+    InstallGameArt();
     mv::SceneManager::RegisterScene(0, "Start", BuildStartScene);
     mv::SceneManager::RegisterScene(1, "Main", BuildMainScene);
     mv::SceneManager::RegisterScene(2, "RoleAction", BuildRoleActionScene);

@@ -4,5 +4,5 @@
 #include <cstdint>
 
 namespace moonvale {
-enum class GameSound : int32_t { Lobby, RoundAskBGM, Win, Lose, Button };
+enum class GameSound : int32_t { Lobby, RoundAskBGM, Win, Lose, Button, Card_Found, AnswerRight, AnswerWrong, Reward };
 }

@@ -2,6 +2,7 @@
 // Stand-ins for the ad, app-open ad, analytics and remote-configuration SDKs.
 // Each call is recorded by name so the start-up order can be checked.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,33 @@ struct ServiceCalls {
     static void Record(const std::string& name) { Log().push_back(name); }
 };
 
-// Ad mediation (10.1).
+enum class RewardAdStatus { NoInternet = 0, ShowVideoReward = 1, ShowInterstitialReward = 2, NoVideoNoInterstitialReward = 3 };
+
+// Ad mediation (10.1). The stand-in "watches" a rewarded video at once unless
+// told there is none (Available) or no connection (Online).
 struct MevaltAdManager {
     static void Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
+    static bool& Available() {
+        static bool on = true;
+        return on;
+    }
+    static bool& Online() {
+        static bool on = true;
+        return on;
+    }
+    static RewardAdStatus ShowAdsReward(const std::function<void()>& onRewarded, const std::string& placement, bool) {
+        ServiceCalls::Record("ShowAdsReward." + placement);
+        if (!Online()) return RewardAdStatus::NoInternet;
+        if (!Available()) return RewardAdStatus::NoVideoNoInterstitialReward;
+        if (onRewarded) onRewarded();
+        return RewardAdStatus::ShowVideoReward;
+    }
+    static void ShowInterstitial(const std::string& placement) { ServiceCalls::Record("ShowInterstitial." + placement); }
+};
+
+// The store-rating popup (8.2): recorded only.
+struct PopupRateGame {
+    static void Show() { ServiceCalls::Record("PopupRateGame.Show"); }
 };
 
 // App-open ad platform: initialises at once, always has an ad, never shows one.
@@ -48,6 +73,17 @@ struct AnalyticsPlatform {
 struct ZephalRemoteConfig {
     static void RemoteConfigFirebaseInit() { ServiceCalls::Record("RemoteConfig.RemoteConfigFirebaseInit"); }
     static void FetchData() { ServiceCalls::Record("RemoteConfig.FetchData"); }
+    // Until remote configuration exists every read gets the caller's default,
+    // unless a test set a value.
+    static std::map<std::string, int>& Overrides() {
+        static std::map<std::string, int> values;
+        return values;
+    }
+    static int GetIntConfig(const std::string& key, int defaultValue) {
+        auto it = Overrides().find(key);
+        return it == Overrides().end() ? defaultValue : it->second;
+    }
+    static bool GetBoolConfig(const std::string& key, bool defaultValue) { return GetIntConfig(key, defaultValue) != 0; }
 };
 struct AnalyticsRevenueAds {
     static void Init() { ServiceCalls::Record("AnalyticsRevenueAds.Init"); }

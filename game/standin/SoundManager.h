@@ -17,6 +17,8 @@ public:
         else if (result == LevelResult::Lose) PlayFxSound(GameSound::Lose);
     }
     void StopSound(GameSound sound) { playing.erase(sound); }
+    void PlaySoundButton() { PlayFxSound(GameSound::Button); }
+    void PlaySoundReward() { PlayFxSound(GameSound::Reward); }
     std::set<GameSound> playing;
 };
 

@@ -1,78 +1,55 @@
 #include "game/standin/UiController.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
+#include "game/economy/PopupRewardEndGame.h"
+#include "game/economy/UiLose.h"
+#include "game/economy/UiWin.h"
+#include "game/investigation/RoundAskUI.h"
+#include "game/investigation/X_Ray.h"
 #include "game/progress/IGameLevelManager.h"
-#include "game/progress/Profile.h"
-#include "game/standin/LobbyManager.h"
-#include "game/standin/StandInButton.h"
 #include "game/standin/UITutorial.h"
 
 namespace moonvale {
-
-mv::GameObject* UiController::Screen(const char* name) {
-    mv::GameObject* go = mv::GameObject::Create(name);
-    go->transform().SetParent(&transform(), false);
-    go->SetActive(false);
-    return go;
-}
 
 void UiController::Awake() {
     mv::GameObject* tut = mv::GameObject::Create("UITutorial");
     tut->transform().SetParent(&transform(), false);
     uiTutorial = tut->AddComponent<UITutorial>();
-    loading = Screen("Loading");
-    uiWin = Screen("UiWin");
-    MakeStandInButton(&uiWin->transform(), "btnCollectGold", [this] { OnClickBtnNoThank(); });
-    uiLose = Screen("UiLose");
-    MakeStandInButton(&uiLose->transform(), "btnRetry", [this] { OnClickBtnRetry(); });
-    // Placeholder verdicts until the interrogation round and the X-ray search exist.
-    roundAsk = Screen("RoundAskUI");
-    MakeStandInButton(&roundAsk->transform(), "btnFinish", [this] { Verdict(false); });
-    xRay = Screen("X_Ray");
-    MakeStandInButton(&xRay->transform(), "btnFinish", [this] { Verdict(true); });
+    loading = mv::GameObject::Create("Loading");
+    loading->transform().SetParent(&transform(), false);
+    loading->SetActive(false);
 }
 
-void UiController::OpenLoading(bool show) { loading->SetActive(show); }
-void UiController::OpenRoundAsk() { roundAsk->SetActive(true); }
-void UiController::OpenX_Ray() { xRay->SetActive(true); }
-void UiController::OpenUiLose() { uiLose->SetActive(true); }
+void UiController::OpenLoading(bool show) {
+    if (loading) loading->SetActive(show);
+}
+
+void UiController::OpenRoundAsk() {
+    if (roundAsk) roundAsk->Show(true, true);
+}
+
+void UiController::OpenX_Ray() {
+    if (xRay) xRay->Show(true, true);
+}
+
+void UiController::OpenUiLose() {
+    if (uiLose) uiLose->Show(true, true);
+}
 
 void UiController::OpenUiWin() {
+    if (!uiWin) return;
+    uiWin->Show(true, true);
     Level* level = nullptr;
-    winGold = IGameLevelManager::Instance->TryGetLevelData(GameManager::Instance->CurrentLevel(), level)
-                  ? level->MoneyBonus
-                  : 0;
-    uiWin->SetActive(true);
+    const bool found = IGameLevelManager::Instance &&
+                       IGameLevelManager::Instance->TryGetLevelData(GameManager::Instance->CurrentLevel(), level);
+    uiWin->Init(found ? level->MoneyBonus : 0);
 }
 
-void UiController::Verdict(bool xRaySearch) {
-    roundAsk->SetActive(false);
-    xRay->SetActive(false);
-    // The X-ray search is won exactly when the accused is the culprit; the
-    // placeholder interrogation counts both answers right.
-    bool win = !xRaySearch || LobbyManager::accusation.pick == Pick::Right;
-    LobbyManager::Endgame(win ? LevelResult::Win : LevelResult::Lose);
-}
-
-void UiController::OnClickBtnNoThank() {
-    GameManager::Instance->Profile()->AddGold(winGold, "end_game");
-    GameManager::Instance->GameStateController()->ChangeState(GameState::IN_GAME);
-    StartCoroutine(GoToLobby());
-}
-
-mv::Routine UiController::GoToLobby() {
-    co_await mv::Wait(0.1f);
-    uiWin->SetActive(false);
-    GameManager::Instance->IncreaseLevel();
-}
-
-void UiController::OnClickBtnRetry() {
-    uiLose->SetActive(false);
-    GameManager::Instance->Revive();
-    GameManager::Instance->LoadActiveScene();
-    OpenLoading(true);
+void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type) {
+    if (!popupReward || popupReward->Shown()) return;
+    popupReward->Show(true, true);
+    popupReward->Init(reward, type);
 }
 
 }  // namespace moonvale

@@ -1,19 +1,28 @@
 #pragma once
-// Stand-in UI controller: a loading object, the end-of-level screens and the two
-// verdict screens, each a child object shown when opened.
+// Stand-in UI controller: a loading object and the tutorial line, and the real
+// verdict and end-of-level screens, which the main scene hands it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
+#include "game/economy/RewardEndGame.h"
 
 namespace moonvale {
 
 class UITutorial;
+class UiWin;
+class UiLose;
+class PopupRewardEndGame;
+class RoundAskUI;
+class X_Ray;
 
 class UiController : public mv::Component {
 public:
     mv::Ref<UITutorial> uiTutorial;
-    mv::Ref<mv::GameObject> loading, uiWin, uiLose, roundAsk, xRay;
-    int winGold = 0;  // the won level's coin bonus, paid by the Collect button
+    mv::Ref<mv::GameObject> loading;
+    mv::Ref<moonvale::UiWin> uiWin;
+    mv::Ref<moonvale::UiLose> uiLose;
+    mv::Ref<moonvale::RoundAskUI> roundAsk;
+    mv::Ref<moonvale::X_Ray> xRay;
+    mv::Ref<moonvale::PopupRewardEndGame> popupReward;
 
     void Awake() override;
     void Init() {}
@@ -22,13 +31,8 @@ public:
     void OpenX_Ray();
     void OpenUiWin();
     void OpenUiLose();
-
-private:
-    mv::GameObject* Screen(const char* name);
-    void OnClickBtnNoThank();
-    void OnClickBtnRetry();
-    void Verdict(bool xRaySearch);
-    mv::Routine GoToLobby();
+    // Ignored while the popup is open, so two completed steps cannot stack.
+    void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
 };
 
 }  // namespace moonvale
