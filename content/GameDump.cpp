@@ -1,6 +1,9 @@
 #include "content/GameDump.h"
 
 #include "content/VerdictDump.h"
+#include "content/shop/LookDump.h"
+#include "content/AudioDump.h"
+
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
@@ -64,7 +67,9 @@ void RegisterGameDump() {
     mv::AutomationDriver::RegisterCommand("expect-dump", CmdExpectDump);
     mv::AutomationDriver::RegisterCommand("until-dump", CmdUntilDump);
     using mv::AutomationDriver;
+    RegisterAudioDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
+    RegisterLookDump();
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {
         if (!GameManager::Instance) return nullptr;
         return GameManager::Instance->CurrentLevel();

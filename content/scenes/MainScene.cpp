@@ -1,11 +1,14 @@
 // The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
 #include "content/scenes/Scenes.h"
+#include "content/shop/ShopArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
+#include "game/core/ContentPaths.h"
+#include "game/audio/VibrationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefabStorage.h"
 #include "game/progress/GameLevelManager.h"
@@ -61,8 +64,7 @@ void BuildScreens(mv::GameObject* canvas, GameManager& gm, UiController& ui) {
     ui.uiWin = BuildUiWinScreen(c);
     ui.uiLose = BuildUiLoseScreen(c);
     ui.popupReward = BuildRewardPopup(c);
-    SkinModel* accused = BuildUiFigure("Model", c, {0.f, 0.f}, 200.f, true);
-    gm.Model = accused->gameObject();
+    gm.Model = BuildAccusedFigure(c, {0.f, 0.f}, 200.f);
     gm.Model->SetActive(false);
     gm.ModelWin = c->Find("UiWin/ModelWin")->gameObject();
     gm.ModelLose = c->Find("UiLose/ModelLose")->gameObject();
@@ -82,8 +84,11 @@ void BuildMainScene(mv::Scene&) {
     levels->BuildIndex();
     mv::GameObject* gmObj = mv::GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<GameManager>();
+    gm->vibrationController = gmObj->AddComponent<VibrationController>();
     gm->levelConstraint->startIndexes = {3};
     gm->ActionSceneIndex = 2;
+    gm->dataShop = DataShop::Load(ContentPaths::DataFile("shop.json"));
+    ShopArt::Configure(*gm);
     gm->mainCamera = BuildCameraRig();
     gm->mainCamera1 = gm->mainCamera->camera.get();
     gm->Light = mv::GameObject::Create("Directional Light");

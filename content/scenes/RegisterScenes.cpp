@@ -3,17 +3,12 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameArt.h"
-#include "game/standin/SoundManager.h"
+#include "content/scenes/SoundManagerPrefab.h"
 
 namespace moonvale {
 namespace {
 void InstallGameArt() {
-    GameArt::Install([](const std::string& name) { return ArtLibrary::Sprite(name); },
-                     [](const std::string& name) {
-                         if (auto face = ArtLibrary::StoryFace(name)) return face;
-                         auto sprite = ArtLibrary::Sprite(name);
-                         return sprite ? ArtLibrary::WornTexture(*sprite) : nullptr;
-                     });
+    GameArt::Install([](const std::string& name) { return ArtLibrary::Sprite(name); });
 }
 }  // namespace
 
@@ -24,9 +19,7 @@ void RegisterScenes() {
     mv::SceneManager::RegisterScene(2, "RoleAction", BuildRoleActionScene);
     mv::SceneManager::RegisterScene(3, "SideStepMap", BuildLevelScene);
     mv::SceneManager::RegisterScene(4, "MoveAroundMap", BuildLevelScene);
-    mv::Resources::Register("SoundManager", mv::MakePrefab("SoundManager", [](mv::GameObject& go) {
-                                go.AddComponent<SoundManager>();
-                            }));
+    mv::Resources::Register("SoundManager", SoundManagerPrefab());
 }
 
 }  // namespace moonvale

@@ -11,7 +11,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/standin/ServiceCalls.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 namespace moonvale {
 namespace {
@@ -42,10 +42,7 @@ void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward type
     if (imgIcon && GameManager::Instance) {
         const auto& art = GameManager::Instance->DataTextureSkin;
         // A coins-only step has no item to show: its icon is the coin.
-        std::string icon = reward.PaysCoinsOnly()                 ? std::string("Coin")
-                           : reward.Type == TypeEquipment::Skin ? art.GetSkin(reward.Id)
-                                                                 : art.GetIcon(reward.Type, reward.Id);
-        imgIcon->sprite = GameArt::Sprite(icon);
+        imgIcon->sprite = reward.PaysCoinsOnly() ? GameArt::Sprite("Coin") : art.GetIcon(reward.Type, reward.Id);
     }
     const bool endGame = type == TypeDialogReward::END_GAME;
     SetShown(btnClaim, !endGame);

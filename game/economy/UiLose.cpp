@@ -8,7 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ScreenCalls.h"
 #include "game/standin/ServiceCalls.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UiController.h"
 
 namespace moonvale {

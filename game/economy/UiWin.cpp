@@ -17,7 +17,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/standin/ServiceCalls.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UiController.h"
 
 namespace moonvale {
@@ -25,11 +25,8 @@ namespace {
 
 std::string Plus(int n) { return "+" + std::to_string(n); }
 
-// The icon of an item kind and id ("Skin11", "CircleIcon6"...).
-std::string IconName(TypeEquipment type, int id) {
-    if (!GameManager::Instance) return {};
-    const auto& art = GameManager::Instance->DataTextureSkin;
-    return type == TypeEquipment::Skin ? art.GetSkin(id) : art.GetIcon(type, id);
+std::shared_ptr<mv::Sprite> ItemIcon(TypeEquipment type, int id) {
+    return GameManager::Instance ? GameManager::Instance->DataTextureSkin.GetIcon(type, id) : nullptr;
 }
 
 mv::Routine OpenPopupLater(RewardEndGame step) {
@@ -119,17 +116,16 @@ void UiWin::SetupRewardEndGame() {
         store->SetCurrentIndexRewardEndGame(0);
     }
     const RewardEndGame& step = dataRewards.Datas[index];
-    std::string icon;
+    std::shared_ptr<mv::Sprite> sprite;
     if (step.PaysCoinsOnly() || store->GetUnlockSkin(step.Type, step.Id)) {
-        icon = "Coin";
+        sprite = GameArt::Sprite("Coin");
         if (txtCoinReward) {
             txtCoinReward->SetText(Plus(step.NumberCoinReplace));
             txtCoinReward->gameObject()->SetActive(true);
         }
     } else {
-        icon = IconName(step.Type, step.Id);
+        sprite = ItemIcon(step.Type, step.Id);
     }
-    auto sprite = GameArt::Sprite(icon);
     for (auto* image : {iconReward.get(), iconRewardBg.get()})
         if (image) image->sprite = sprite;
     const int wins = store->GetProcessReceiveRewardEndGame() + 1;

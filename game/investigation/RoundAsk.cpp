@@ -14,7 +14,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/shop/SkinModel.h"
 #include "game/standin/LobbyManager.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UiController.h"
 
 namespace moonvale {

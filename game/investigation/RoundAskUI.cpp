@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenCalls.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UiController.h"
 
 namespace moonvale {

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 
 namespace moonvale {
 namespace {
