@@ -122,6 +122,7 @@ UiWin* BuildUiWinScreen(mv::Transform* canvas) {
     win->btnX3Coin = BuildX3Button(t, *win);
     auto* collect = Button("btnCollectGold", t, {540, 1740}, {520, 120}, kPanelLight, "txtCoin", "COLLECT 0", 46);
     win->btnCollectGold = collect;
+    win->txtCoin = LabelOf(collect);
     win->collectGroup = collect->gameObject()->AddComponent<mv::CanvasGroup>();
     win->dataRewards = DataRewardEndGame::Load();
     return win;

@@ -34,6 +34,7 @@ mv::Image* Picture(const std::string& name, mv::Transform* parent, glm::vec2 cen
                    const std::string& sprite, glm::vec4 colour) {
     auto* image = Box(name, parent, centre, size, colour);
     image->sprite = GameArt::Sprite(sprite);
+    image->drawWithoutSprite = false;
     image->preserveAspect = true;
     image->raycastTarget = false;
     return image;

@@ -22,7 +22,9 @@ using namespace kit;
 // Candidate spots over the accused (anchored from the view's bottom left):
 // 0-2 head, 3-5 chest and belly, 6 between belly and legs (never used), 7-8 legs.
 constexpr std::array<glm::vec2, 9> kCandidates{{{520, 672}, {558, 690}, {596, 672}, {522, 574}, {594, 574},
-                                                {558, 526}, {558, 470}, {528, 400}, {588, 400}}};
+                                                {558, 526}, {558, 490}, {528, 445}, {588, 445}}};
+
+constexpr float kViewLift = 220.f;
 
 mv::RectTransform* BottomLeft(const std::string& name, mv::Transform* parent, glm::vec2 pos, glm::vec2 size) {
     auto* rt = mv::RectTransform::Create(name, parent);
@@ -51,10 +53,10 @@ ResultBar BuildResultBar(mv::Transform* parent, const std::string& right, const 
     marker->pivot = {0.5f, 0.5f};
     marker->anchoredPosition = {0.f, 50.f};
     marker->sizeDelta = {70, 70};
-    auto* m = marker->gameObject()->AddComponent<mv::Image>();
-    m->sprite = nullptr;
-    m->color = kGold;
-    Picture("Disc", &marker->transform(), {35, 35}, {70, 70}, "UiDisc", kGold);
+    // A pin over the bar: a gold disc on a dark stem.
+    Box("Stem", &marker->transform(), {35, 75}, {10, 50}, kInk);
+    Picture("Rim", &marker->transform(), {35, 35}, {76, 76}, "UiDisc", kInk);
+    Picture("Disc", &marker->transform(), {35, 35}, {64, 64}, "UiDisc", kGold);
     auto* correct = Label("CorrectText", parent, {540, 200}, {800, 110}, right, 84, kGreen);
     auto* wrongText = Label("WrongText", parent, {540, 200}, {800, 110}, wrong, 84, kRed);
     correct->gameObject()->SetActive(false);
@@ -124,9 +126,12 @@ X_Ray* BuildX_RayScreen(mv::Transform* canvas) {
     auto* screen = root->gameObject()->AddComponent<X_Ray>();
     Box("Backdrop", &root->transform(), {540, 960}, {1080, 1920}, kNight)->raycastTarget = false;
     auto* view = Stretch("X_RayUI", &root->transform());
+    // The figure, spots and glass sit a little above the bottom, under the result row.
+    view->anchoredPosition.y = kViewLift;
     screen->X_RayUI = view->gameObject();
+    Label("Hint", &root->transform(), {540, 1760}, {1000, 70}, "Hold the glass on each glowing spot", 44, kCream);
     Stretch("ModelSlot", &view->transform());
-    Label("Title", &view->transform(), {540, 90}, {1000, 90}, "X-RAY SEARCH", 64, kGold);
+    Label("Title", &root->transform(), {540, 90}, {1000, 90}, "X-RAY SEARCH", 64, kGold);
     for (size_t i = 0; i < kCandidates.size(); ++i)
         screen->PosIcons.push_back(BottomLeft("Pos" + std::to_string(i), &view->transform(), kCandidates[i], {10, 10}));
     auto* glass = BuildGlass(&view->transform(), *screen);

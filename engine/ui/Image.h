@@ -21,6 +21,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float fillAmount = 1.f;  // 0..1
+    // false: a picture slot that draws nothing until it has a sprite (a plain
+    // Image without one is a solid rectangle of its colour).
+    bool drawWithoutSprite = true;
 
     // Sizes the element to the sprite's pixel size (one canvas unit per pixel).
     void SetNativeSize();

@@ -28,7 +28,8 @@ void UiLose::OnBackPressed() { Show(false, true); }
 
 void UiLose::Show(bool _isShown, bool) {
     gameObject()->SetActive(_isShown);
-    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(LevelResult::Lose);
+    // The end-game state has just played the lose sound: playing it again here
+    // (or when the screen closes for a retry) would double it.
     if (!_isShown) return;
     leaving_ = false;
     OpenLoadingOverlay(false);
