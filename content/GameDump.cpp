@@ -1,6 +1,7 @@
 #include "content/GameDump.h"
 
 #include "content/VerdictDump.h"
+#include "content/LineupDump.h"
 #include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
 
@@ -67,6 +68,7 @@ void RegisterGameDump() {
     mv::AutomationDriver::RegisterCommand("expect-dump", CmdExpectDump);
     mv::AutomationDriver::RegisterCommand("until-dump", CmdUntilDump);
     using mv::AutomationDriver;
+    RegisterLineupDump();
     RegisterAudioDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
     RegisterLookDump();

@@ -8,7 +8,7 @@
 #include "game/investigation/RoundAskUI.h"
 #include "game/investigation/X_Ray.h"
 #include "game/investigation/X_RayIcon.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/standin/UiController.h"
 
 namespace moonvale {

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameArt.h"
+#include "game/util/ArtCatalog.h"
 
 namespace moonvale::kit {
 
@@ -33,7 +33,7 @@ mv::Image* Box(const std::string& name, mv::Transform* parent, glm::vec2 centre,
 mv::Image* Picture(const std::string& name, mv::Transform* parent, glm::vec2 centre, glm::vec2 size,
                    const std::string& sprite, glm::vec4 colour) {
     auto* image = Box(name, parent, centre, size, colour);
-    image->sprite = GameArt::Sprite(sprite);
+    image->sprite = ArtCatalog::Sprite(sprite);
     image->drawWithoutSprite = false;
     image->preserveAspect = true;
     image->raycastTarget = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
@@ -18,7 +19,7 @@
 #include "game/economy/UiWin.h"
 #include "game/shop/SkinModel.h"
 #include "game/standin/ActionManager.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/standin/UITutorial.h"
 #include "game/standin/UiController.h"
@@ -124,7 +125,9 @@ void GameManager::SetShown(const mv::Ref<mv::GameObject>& go, bool shown) {
 }
 
 void GameManager::RandomSkybox() {
-    if (!SkyboxDay.empty()) skybox = SkyboxDay[mv::Random::Range(0, static_cast<int>(SkyboxDay.size()))];
+    if (SkyboxDay.empty()) return;
+    skybox = SkyboxDay[mv::Random::Range(0, static_cast<int>(SkyboxDay.size()))];
+    mv::RenderSettings::skybox = skybox;  // the drawn sky is the one picked
 }
 
 void GameManager::LoadActiveScene() {

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameArt.h"
+#include "game/util/ArtCatalog.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
@@ -42,7 +42,7 @@ void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward type
     if (imgIcon && GameManager::Instance) {
         const auto& art = GameManager::Instance->DataTextureSkin;
         // A coins-only step has no item to show: its icon is the coin.
-        imgIcon->sprite = reward.PaysCoinsOnly() ? GameArt::Sprite("Coin") : art.GetIcon(reward.Type, reward.Id);
+        imgIcon->sprite = reward.PaysCoinsOnly() ? ArtCatalog::Sprite("Coin") : art.GetIcon(reward.Type, reward.Id);
     }
     const bool endGame = type == TypeDialogReward::END_GAME;
     SetShown(btnClaim, !endGame);

@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameArt.h"
+#include "game/util/ArtCatalog.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenCalls.h"
@@ -118,7 +118,7 @@ void UiWin::SetupRewardEndGame() {
     const RewardEndGame& step = dataRewards.Datas[index];
     std::shared_ptr<mv::Sprite> sprite;
     if (step.PaysCoinsOnly() || store->GetUnlockSkin(step.Type, step.Id)) {
-        sprite = GameArt::Sprite("Coin");
+        sprite = ArtCatalog::Sprite("Coin");
         if (txtCoinReward) {
             txtCoinReward->SetText(Plus(step.NumberCoinReplace));
             txtCoinReward->gameObject()->SetActive(true);

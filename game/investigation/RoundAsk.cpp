@@ -6,14 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameArt.h"
+#include "game/util/ArtCatalog.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenCalls.h"
 #include "game/investigation/RoundAskUI.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/shop/SkinModel.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/standin/UiController.h"
 
@@ -160,7 +160,7 @@ void RoundAsk::ApplyPicture(int slot, AnswerPicture what, bool button, const std
         case AnswerPicture::TruePicture: name = SetTruePicture(); break;
         case AnswerPicture::WrongPicture: name = SetWrongPicture(); break;
     }
-    auto sprite = GameArt::Sprite(name);
+    auto sprite = ArtCatalog::Sprite(name);
     if (button) {
         if (slot == 1) askUI->SetAnswerImage1ctive(sprite);
         else askUI->SetAnswerImage2Active(sprite);

@@ -10,13 +10,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameArt.h"
+#include "game/util/ArtCatalog.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenCalls.h"
 #include "game/investigation/X_RayIcon.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/shop/SkinModel.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/standin/UiController.h"
 
 namespace moonvale {
@@ -183,7 +183,7 @@ std::shared_ptr<mv::Sprite> X_Ray::TakeDecoy() {
     // More decoys are authored than a search uses; an empty list reveals no picture.
     if (ListItem.empty()) return nullptr;
     int d = mv::Random::Range(0, static_cast<int>(ListItem.size()));
-    auto sprite = GameArt::Sprite(ListItem[d]);
+    auto sprite = ArtCatalog::Sprite(ListItem[d]);
     ListItem.erase(ListItem.begin() + d);
     return sprite;
 }
@@ -210,7 +210,7 @@ void X_Ray::RevealVerdict(X_RayIcon& icon) {
                           IGameLevelManager::Instance->TryGetLevelData(CurrentLevel(), level);
     for (const auto& name : itemData.RoleItems()) {
         if (!hasLevel || name != RoleName(level->Role)) continue;
-        auto sprite = GameArt::Sprite(name);
+        auto sprite = ArtCatalog::Sprite(name);
         if (sprites.size() > 1 && sprites[1]) sprites[1]->sprite = sprite;
         for (auto* image : {icon.TrueItem.get(), icon.ShowItem.get()})
             if (image) image->sprite = sprite;

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the ad, app-open ad, analytics and remote-configuration SDKs.
 // Each call is recorded by name so the start-up order can be checked.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,28 +17,42 @@ struct ServiceCalls {
     static void Record(const std::string& name) { Log().push_back(name); }
 };
 
-enum class RewardAdStatus { NoInternet = 0, ShowVideoReward = 1, ShowInterstitialReward = 2, NoVideoNoInterstitialReward = 3 };
+enum class RewardAdStatus : int32_t {
+    NoInternet = 0,
+    ShowVideoReward = 1,
+    ShowInterstitialReward = 2,
+    NoVideoNoInterstitialReward = 3
+};
 
-// Ad mediation (10.1). The stand-in "watches" a rewarded video at once unless
-// told there is none (Available) or no connection (Online).
+// Ad mediation (10.1): with fill 0 no video is available ("No Video!"); else
+// the video is watched at once and its reward paid before the call returns.
 struct MevaltAdManager {
+    static float& fill() {
+        static float f = 1.f;
+        return f;
+    }
     static void Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
-    static bool& Available() {
-        static bool on = true;
-        return on;
-    }
-    static bool& Online() {
-        static bool on = true;
-        return on;
-    }
-    static RewardAdStatus ShowAdsReward(const std::function<void()>& onRewarded, const std::string& placement, bool) {
-        ServiceCalls::Record("ShowAdsReward." + placement);
-        if (!Online()) return RewardAdStatus::NoInternet;
-        if (!Available()) return RewardAdStatus::NoVideoNoInterstitialReward;
-        if (onRewarded) onRewarded();
+    static RewardAdStatus ShowAdsReward(const std::function<void()>& reward, const std::string& placement, bool) {
+        ServiceCalls::Record("MevaltAdManager.ShowAdsReward." + placement);
+        if (!online()) {
+            ServiceCalls::Record("No Internet!");
+            return RewardAdStatus::NoInternet;
+        }
+        if (fill() <= 0.f) {
+            ServiceCalls::Record("No Video!");
+            return RewardAdStatus::NoVideoNoInterstitialReward;
+        }
+        if (reward) reward();
         return RewardAdStatus::ShowVideoReward;
     }
-    static void ShowInterstitial(const std::string& placement) { ServiceCalls::Record("ShowInterstitial." + placement); }
+    static void ShowInterstitial(const std::string& placement) {
+        ServiceCalls::Record("MevaltAdManager.ShowInterstitial." + placement);
+    }
+    // false: every rewarded video answers "No Internet!".
+    static bool& online() {
+        static bool on = true;
+        return on;
+    }
 };
 
 // The store-rating popup (8.2): recorded only.

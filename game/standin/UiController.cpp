@@ -8,6 +8,7 @@
 #include "game/investigation/RoundAskUI.h"
 #include "game/investigation/X_Ray.h"
 #include "game/progress/IGameLevelManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/standin/UITutorial.h"
 
 namespace moonvale {
