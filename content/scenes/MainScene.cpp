@@ -1,12 +1,14 @@
 // The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
 #include "content/scenes/Scenes.h"
 #include "content/shop/ShopArt.h"
+#include "content/shop/ShopScreen.h"
+#include "game/shop/ShopCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ContentPaths.h"
@@ -110,6 +112,10 @@ void BuildMainScene(mv::Scene&) {
     gm->uiController = ui;
     Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
     BuildScreens(canvas, *gm, *ui);
+    mv::GameObject* shopCanvas = mv::GameObject::Create("ShopCanvas");
+    shopCanvas->AddComponent<mv::RectTransform>();
+    shopCanvas->AddComponent<mv::Canvas>()->sortOrder = 5;
+    gm->uiController->ShopCharacter = ShopScreen::Build(&shopCanvas->transform(), &gm->dataShop);
 }
 
 }  // namespace moonvale

@@ -34,6 +34,10 @@ public:
     // Runs writes as one: a process killed part way keeps none of them.
     static void Together(const std::function<void()>& writes);
 
+    // Changes with every write, delete, open and close: a reader that keeps a
+    // value may re-read it only when this moved.
+    static unsigned long long Revision();
+
     // Everything stored, for the driver's dump.
     static std::map<std::string, Value> All();
 };

@@ -8,7 +8,9 @@
 #include "game/investigation/RoundAskUI.h"
 #include "game/investigation/X_Ray.h"
 #include "game/progress/IGameLevelManager.h"
+#include "game/progress/PlayerDataManager.h"
 #include "game/investigation/LobbyManager.h"
+#include "game/shop/ShopCharacter.h"
 #include "game/standin/UITutorial.h"
 
 namespace moonvale {
@@ -36,6 +38,15 @@ void UiController::OpenX_Ray() {
 
 void UiController::OpenUiLose() {
     if (uiLose) uiLose->Show(true, true);
+}
+
+void UiController::Init() {
+    if (ShopCharacter && GameManager::Instance)
+        ShopCharacter->Configure(PlayerDataManager::Instance, &GameManager::Instance->DataTextureSkin);
+}
+
+void UiController::OpenShopCharacter() {
+    if (ShopCharacter) ShopCharacter->Show(true, true);
 }
 
 void UiController::OpenUiWin() {

@@ -13,6 +13,7 @@ class UiLose;
 class PopupRewardEndGame;
 class RoundAskUI;
 class X_Ray;
+class ShopCharacter;
 
 class UiController : public mv::Component {
 public:
@@ -23,9 +24,11 @@ public:
     mv::Ref<moonvale::RoundAskUI> roundAsk;
     mv::Ref<moonvale::X_Ray> xRay;
     mv::Ref<moonvale::PopupRewardEndGame> popupReward;
+    mv::Ref<moonvale::ShopCharacter> ShopCharacter;
 
     void Awake() override;
-    void Init() {}
+    void Init();
+    void OpenShopCharacter();
     void OpenLoading(bool show);
     void OpenRoundAsk();
     void OpenX_Ray();
