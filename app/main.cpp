@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "content/BenchRun.h"
+#include "content/autoplay/AutoPlayer.h"
 #include "content/Boot.h"
 #include "content/Showcase.h"
 #include "engine/automation/AutomationDriver.h"
@@ -34,6 +35,7 @@ struct Options {
     std::string screenshot;
     std::string showcase;
     long long seed = -1;
+    int autoplay = -1;  // --autoplay N: the built-in player plays N levels
     int windowW = 540, windowH = 960;
     moonvale::BenchOptions bench;
     long long benchStartNs = 0;  // wall clock (ns) just before exec, for the start-up time
@@ -42,7 +44,7 @@ struct Options {
 void Usage() {
     std::fprintf(stderr,
                  "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
-                 "                [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
+                 "                [--autoplay N] [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
                  "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n");
 }
 
@@ -69,6 +71,11 @@ bool Parse(int argc, char** argv, Options& o) {
             char* end = nullptr;
             o.seed = std::strtoll(v.c_str(), &end, 10);
             if (*end) return false;
+        } else if (a == "--autoplay") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.autoplay = static_cast<int>(std::strtol(v.c_str(), &end, 10));
+            if (*end || o.autoplay < 0) return false;
         } else if (a == "--showcase") {
             if (!value(o.showcase)) return false;
         } else if (a == "--window") {
@@ -134,6 +141,7 @@ int RunHeadless(const Options& o) {
     }
     mv::SceneManager::LoadSceneAsync(FirstScene(o));
     mv::AutomationDriver driver([&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
+    if (o.autoplay >= 0 && o.script.empty()) return moonvale::AutoPlayer::ForDriver(driver).Play(o.autoplay);
     if (o.script.empty()) {
         // No script: run a minute of game time and stop.
         driver.RunFrames(60 * 60);
@@ -249,6 +257,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     mv::Random::InitState(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
+    moonvale::AutoPlayer::Seed() = o.seed >= 0 ? static_cast<uint64_t>(o.seed) : 0;
     if (!OpenPrefs(o)) return 3;
     const int code = o.headless ? RunHeadless(o) : RunWindowed(o);
     mv::AutomationDriver::UnregisterDumpSection("prefs");

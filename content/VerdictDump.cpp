@@ -9,7 +9,7 @@
 #include "game/investigation/X_Ray.h"
 #include "game/investigation/X_RayIcon.h"
 #include "game/investigation/LobbyManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 namespace {
@@ -23,14 +23,14 @@ nlohmann::json VerdictDump() {
     GameManager* gm = GameManager::Instance;
     UiController* ui = gm ? gm->UiController() : nullptr;
     if (!ui) return nullptr;
-    if (X_Ray* x = ui->xRay.get(); x && x->Shown()) {
+    if (X_Ray* x = ui->x_RayUI.get(); x && x->IsShow()) {
         nlohmann::json fills = nlohmann::json::array();
         for (const auto& icon : x->icons) fills.push_back(icon ? icon->fill : 0.f);
         return {{"kind", "XRay"},     {"pick", PickName()},   {"marker", Marker(x->Result)},
                 {"count", x->Revealed()}, {"question", nullptr}, {"correct", nullptr},
                 {"fills", fills}};
     }
-    if (RoundAskUI* r = ui->roundAsk.get(); r && r->Shown()) {
+    if (RoundAskUI* r = ui->roundAskUI.get(); r && r->IsShow()) {
         auto* round = r->gameObject()->GetComponent<RoundAsk>();
         return {{"kind", "RoundAsk"},
                 {"pick", PickName()},

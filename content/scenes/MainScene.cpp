@@ -20,6 +20,12 @@
 #include "game/progress/LevelCatalogueFile.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/UiArt.h"
+#include "content/ui/Screens.h"
+#include "game/investigation/UITutorial.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 #include "content/screens/EndScreens.h"
 #include "content/screens/UiFigure.h"
 #include "content/screens/VerdictScreens.h"
@@ -28,9 +34,6 @@
 #include "game/economy/UiWin.h"
 #include "game/investigation/RoundAskUI.h"
 #include "game/investigation/X_Ray.h"
-#include "game/shop/SkinModel.h"
-#include "game/standin/UiController.h"
-#include "game/standin/UiMainLobby.h"
 
 namespace moonvale {
 namespace {
@@ -57,21 +60,38 @@ CameraController* BuildCameraRig() {
 }
 
 // The verdict and end-of-level screens, with the figures they show.
-void BuildScreens(mv::GameObject* canvas, GameManager& gm, UiController& ui) {
-    // A canvas of their own, drawn over the lobby's.
-    mv::GameObject* screens = Child(canvas, "Screens");
-    screens->AddComponent<mv::RectTransform>();
-    screens->AddComponent<mv::Canvas>()->sortOrder = 10;
-    mv::Transform* c = &screens->transform();
-    ui.xRay = BuildX_RayScreen(c);
-    ui.roundAsk = BuildRoundAskScreen(c);
-    ui.uiWin = BuildUiWinScreen(c);
-    ui.uiLose = BuildUiLoseScreen(c);
-    ui.popupReward = BuildRewardPopup(c);
-    gm.Model = BuildAccusedFigure(c, {0.f, 0.f}, 200.f);
+void BuildVerdictAndEndScreens(mv::Transform* screens, GameManager& gm, UiController& ui) {
+    ui.x_RayUI = BuildX_RayScreen(screens);
+    ui.roundAskUI = BuildRoundAskScreen(screens);
+    ui.UiWin = BuildUiWinScreen(screens);
+    ui.UiLose = BuildUiLoseScreen(screens);
+    ui.PopupRewardEndGame = BuildRewardPopup(screens);
+    gm.Model = BuildAccusedFigure(screens, {0.f, 0.f}, 200.f);
     gm.Model->SetActive(false);
-    gm.ModelWin = c->Find("UiWin/ModelWin")->gameObject();
-    gm.ModelLose = c->Find("UiLose/ModelLose")->gameObject();
+    gm.ModelWin = screens->Find("UiWin/ModelWin")->gameObject();
+    gm.ModelLose = screens->Find("UiLose/ModelLose")->gameObject();
+}
+
+void FillCurrencyIcons(PlayerDataManager& store) {
+    store.DataTexture = ShopArt::MakeDataTexture();
+    // The empty key slot is drawn with the screens' art.
+    if (!store.DataTexture.ListIconSprKey[1]) store.DataTexture.ListIconSprKey[1] = UiArt::Sprite("KeyEmpty");
+}
+
+// The screens canvas (lobby, captions, the other screens), then the overlays above it.
+void BuildScreens(GameManager& gm) {
+    mv::Transform* screens = screens::MakeCanvas("Canvas", screens::kScreensOrder);
+    auto* ui = mv::GameObject::Create("UiController")->AddComponent<UiController>();
+    ui->transform().SetParent(screens, false);
+    ui->UiMainLobby = screens::BuildLobby(screens);
+    ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
+    screens::BuildStandInScreens(screens, *ui);
+    BuildVerdictAndEndScreens(screens, gm, *ui);
+    screens::BuildCaptions(screens, *ui->UiMainLobby);
+    ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
+    screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));
+    ui->Loading = screens::BuildLoading(screens::MakeCanvas("LoadingCanvas", screens::kLoadingOrder));
+    gm.uiController = ui;
 }
 
 }  // namespace
@@ -79,7 +99,7 @@ void BuildScreens(mv::GameObject* canvas, GameManager& gm, UiController& ui) {
 void BuildMainScene(mv::Scene&) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
-    mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
     mv::GameObject* catalogue = mv::GameObject::Create("GameLevelManager");
     auto* levels = catalogue->AddComponent<GameLevelManager>();
     // Read now (not at its creation) so the controller gets its default level here.
@@ -107,15 +127,7 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
-    mv::GameObject* canvas = mv::GameObject::Create("Canvas");
-    auto* ui = Child(canvas, "UiController")->AddComponent<UiController>();
-    gm->uiController = ui;
-    Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
-    BuildScreens(canvas, *gm, *ui);
-    mv::GameObject* shopCanvas = mv::GameObject::Create("ShopCanvas");
-    shopCanvas->AddComponent<mv::RectTransform>();
-    shopCanvas->AddComponent<mv::Canvas>()->sortOrder = 5;
-    gm->uiController->ShopCharacter = ShopScreen::Build(&shopCanvas->transform(), &gm->dataShop);
+    BuildScreens(*gm);
 }
 
 }  // namespace moonvale

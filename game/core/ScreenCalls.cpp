@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 

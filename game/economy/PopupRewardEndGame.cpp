@@ -30,8 +30,6 @@ void PopupRewardEndGame::Awake() {
     if (btnClaim) btnClaim->onClick.AddListener([this] { OnClickBtnClaim(); });
 }
 
-bool PopupRewardEndGame::Shown() const { return gameObject()->activeInHierarchy(); }
-void PopupRewardEndGame::Show(bool _isShown, bool) { gameObject()->SetActive(_isShown); }
 void PopupRewardEndGame::OnBackPressed() { OnClickBtnClose(); }
 
 void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward type) {
@@ -84,7 +82,7 @@ void PopupRewardEndGame::Grant() {
 }
 
 void PopupRewardEndGame::OnClickBtnClaim() {
-    if (!Shown()) return;
+    if (!IsShow()) return;
     if (auto* store = PlayerDataManager::Instance) store->SetTimeLoginOpenGift(mv::DateTimeText::Now());
     Grant();
     // A wheel or gift prize is not the reward bar's step: the bar stays as it is.
@@ -93,20 +91,20 @@ void PopupRewardEndGame::OnClickBtnClaim() {
 }
 
 void PopupRewardEndGame::OnClickBtnVideo() {
-    if (!Shown()) return;
+    if (!IsShow()) return;
     MevaltAdManager::ShowAdsReward([this] { OnRewardedVideo(); }, "video_reward_end_game", true);
     ButtonSound();
 }
 
 void PopupRewardEndGame::OnRewardedVideo() {
-    if (!Shown()) return;  // a reward arriving after the popup closed pays nothing
+    if (!IsShow()) return;  // a reward arriving after the popup closed pays nothing
     Grant();
     SetupNextReward();
     Show(false, true);
 }
 
 void PopupRewardEndGame::OnClickBtnClose() {
-    if (!Shown()) return;
+    if (!IsShow()) return;
     if (ZephalRemoteConfig::GetBoolConfig(kLoseItFlag, true)) SetupNextReward();
     Show(false, true);
     ButtonSound();

@@ -2,6 +2,7 @@
 // The reward popup: offers a cosmetic (or coins) for a video after the reward
 // bar fills (END_GAME mode), or hands out a wheel or gift prize (LUCKY_WHEEL).
 #include "engine/core/Component.h"
+#include "game/ui/UICanvas.h"
 #include "engine/core/Object.h"
 #include "game/economy/RewardEndGame.h"
 
@@ -14,7 +15,7 @@ class Text;
 
 namespace moonvale {
 
-class PopupRewardEndGame : public mv::Component {
+class PopupRewardEndGame : public UICanvas {
 public:
     mv::Ref<mv::Image> imgIcon;
     mv::Ref<mv::Button> btnVideo, btnClose, btnClaim;
@@ -25,9 +26,7 @@ public:
     TypeDialogReward mode = TypeDialogReward::END_GAME;
 
     void Awake() override;
-    virtual void Show(bool _isShown, bool isHideMain);
-    virtual void OnBackPressed();
-    bool Shown() const;
+    void OnBackPressed() override;
 
     void Init(const RewardEndGame& reward, TypeDialogReward type);
     void OnClickBtnClaim();

@@ -9,7 +9,7 @@
 #include "game/core/ScreenCalls.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 namespace {
@@ -23,11 +23,9 @@ void UiLose::Awake() {
     if (btnSkipLevel) btnSkipLevel->onClick.AddListener([this] { OnClickBtnRevive(); });
 }
 
-bool UiLose::Shown() const { return gameObject()->activeInHierarchy(); }
-void UiLose::OnBackPressed() { Show(false, true); }
 
-void UiLose::Show(bool _isShown, bool) {
-    gameObject()->SetActive(_isShown);
+void UiLose::Show(bool _isShown, bool isHideMain) {
+    UICanvas::Show(_isShown, isHideMain);
     // The end-game state has just played the lose sound: playing it again here
     // (or when the screen closes for a retry) would double it.
     if (!_isShown) return;
@@ -68,7 +66,7 @@ void UiLose::OnClickBtnRevive() {
 }
 
 void UiLose::OnReward() {
-    if (leaving_ || !Shown()) return;
+    if (leaving_ || !IsShow()) return;
     leaving_ = true;
     StartCoroutine(ReviveLater());
 }

@@ -3,6 +3,7 @@
 // that becomes usable after 3.5 s, and a revive for a rewarded video that goes
 // straight back to the level scene.
 #include "engine/core/Component.h"
+#include "game/ui/UICanvas.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenHandle.h"
@@ -15,7 +16,7 @@ class Text;
 
 namespace moonvale {
 
-class UiLose : public mv::Component {
+class UiLose : public UICanvas {
 public:
     static constexpr float kRetryDelay = 3.f, kRetryFade = 0.5f;
 
@@ -24,12 +25,10 @@ public:
     mv::Ref<mv::Image> imgSkipLevelBg;
 
     void Awake() override;
-    virtual void Show(bool _isShown, bool isHideMain);
-    virtual void OnBackPressed();
+    void Show(bool _isShown, bool isHideMain) override;
     void OnClickBtnRetry();
     void OnClickBtnRevive();
     void OnReward();
-    bool Shown() const;
 
 private:
     mv::Routine ReviveLater();

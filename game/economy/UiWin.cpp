@@ -18,7 +18,7 @@
 #include "game/progress/Profile.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 namespace {
@@ -42,10 +42,6 @@ void UiWin::Awake() {
     if (btnX3Coin) btnX3Coin->onClick.AddListener([this] { OnClickBtnX3Coin(); });
 }
 
-bool UiWin::Shown() const { return gameObject()->activeInHierarchy(); }
-
-void UiWin::Show(bool _isShown, bool) { gameObject()->SetActive(_isShown); }
-void UiWin::OnBackPressed() { Show(false, true); }
 
 void UiWin::CalculateGold(int gold) { gold_ = gold; }
 
@@ -203,7 +199,7 @@ void UiWin::OnClickBtnX3Coin() {
 }
 
 void UiWin::OnRewardVideo() {
-    if (paid_ || !Shown()) return;  // a late reward after Collect pays nothing
+    if (paid_ || !IsShow()) return;  // a late reward after Collect pays nothing
     if (btnX3Coin) btnX3Coin->gameObject()->SetActive(false);
     if (forceBar) forceBar->StopRunning();
     Pay(gold_ * (forceBar ? forceBar->GetValue() : 1), "video_reward_end_game");

@@ -9,6 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/economy/DataRewardEndGame.h"
+#include "game/ui/UICanvas.h"
 
 namespace mv {
 class Button;
@@ -22,7 +23,7 @@ namespace moonvale {
 
 class ForceBar;
 
-class UiWin : public mv::Component {
+class UiWin : public UICanvas {
 public:
     // The plain bonus of a win not yet collected: a game closed on the win
     // screen gets it at the next launch.
@@ -45,8 +46,6 @@ public:
     void Awake() override;
     void Update() override;
 
-    virtual void Show(bool _isShown, bool isHideMain);
-    virtual void OnBackPressed();
     virtual void Init(int gold);
     virtual void CalculateGold(int gold);
     void SetupRewardEndGame();
@@ -55,7 +54,6 @@ public:
     void OnClickBtnX3Coin();
     void OnRewardVideo();
     bool Paid() const { return paid_; }
-    bool Shown() const;
 
     // Pays a win's bonus left pending by a run that ended on the win screen.
     static void PayPendingWinReward();

@@ -15,7 +15,7 @@
 #include "game/shop/SkinModel.h"
 #include "game/investigation/LobbyManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 namespace {
@@ -221,7 +221,7 @@ void RoundAsk::ShowPreparedControls() {
 }
 
 void RoundAsk::Answer(int which) {
-    if (count >= 2 || !askUI || !askUI->Shown()) return;
+    if (count >= 2 || !askUI || !askUI->IsShow()) return;
     SetShown(Tut, false);
     if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
     ++count;

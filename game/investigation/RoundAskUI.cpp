@@ -9,7 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ScreenCalls.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 namespace {
@@ -32,10 +32,8 @@ void SetPicture(const mv::Ref<mv::Image>& image, bool active, const std::shared_
 
 void RoundAskUI::Awake() { OpenLoadingOverlay(false); }
 
-bool RoundAskUI::Shown() const { return gameObject()->activeInHierarchy(); }
-
-void RoundAskUI::Show(bool _isShown, bool /*isHideMain*/) {
-    gameObject()->SetActive(_isShown);
+void RoundAskUI::Show(bool _isShown, bool isHideMain) {
+    UICanvas::Show(_isShown, isHideMain);
     if (_isShown) HoldDisplayedModel(transform().Find("ModelSlot"));
     SetShown(ShowResult, _isShown);
     ShowObject.Invoke(_isShown);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "game/ui/UICanvas.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
@@ -19,7 +20,7 @@ class Text;
 
 namespace moonvale {
 
-class RoundAskUI : public mv::Component {
+class RoundAskUI : public UICanvas {
 public:
     static constexpr float kMarkerStep = 130.f;
 
@@ -34,8 +35,7 @@ public:
     mv::Event<bool> ShowObject;
 
     void Awake() override;
-    virtual void Show(bool _isShown, bool isHideMain);
-    bool Shown() const;
+    void Show(bool _isShown, bool isHideMain) override;
 
     void SetQuestionActive(bool active);
     void SetAnswerActive(bool active);

@@ -17,7 +17,7 @@
 #include "game/progress/IGameLevelManager.h"
 #include "game/shop/SkinModel.h"
 #include "game/investigation/LobbyManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 namespace {
@@ -60,8 +60,6 @@ void X_Ray::Awake() {
     }
 }
 
-bool X_Ray::Shown() const { return gameObject()->activeInHierarchy(); }
-
 void X_Ray::InitTut() {
     if (!Hand) return;
     static constexpr std::array<glm::vec2, 11> kPath{{{80, 170}, {160, 160}, {185, 125}, {158, 52}, {82, 38},
@@ -86,9 +84,9 @@ void X_Ray::EndTut() {
     isMove = true;
 }
 
-void X_Ray::Show(bool _isShown, bool /*isHideMain*/) {
+void X_Ray::Show(bool _isShown, bool isHideMain) {
     if (_isShown) {
-        gameObject()->SetActive(true);
+        UICanvas::Show(true, isHideMain);
         HoldDisplayedModel(transform().Find("X_RayUI/ModelSlot"));
         SetShown(X_RayUI, true);
         Init();
@@ -97,7 +95,7 @@ void X_Ray::Show(bool _isShown, bool /*isHideMain*/) {
     SetShown(X_RayUI, false);
     OpenLoadingOverlay(true);
     Clear();
-    gameObject()->SetActive(false);
+    UICanvas::Show(false, isHideMain);
 }
 
 void X_Ray::Init() {

@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Sequence.h"
 #include "game/investigation/X_RayItems.h"
+#include "game/ui/UICanvas.h"
 
 namespace mv {
 class GameObject;
@@ -27,7 +28,7 @@ namespace moonvale {
 
 class X_RayIcon;
 
-class X_Ray : public mv::Component {
+class X_Ray : public UICanvas {
 public:
     static constexpr glm::vec2 kGlassStart{540.f, 380.f};
     static constexpr float kMarkerStep = 260.f;
@@ -57,7 +58,7 @@ public:
     void Awake() override;
     void Update() override;
 
-    virtual void Show(bool _isShown, bool isHideMain);
+    void Show(bool _isShown, bool isHideMain) override;
     void Init();
     void Clear();
     void X_Ray_DoneEVt(int ID);
@@ -69,7 +70,6 @@ public:
     static glm::vec2 PictureOffset(glm::vec2 glassLocal);
     // Spots revealed so far (the driver's count).
     int Revealed() const { return static_cast<int>(FinishFill.size()); }
-    bool Shown() const;
 
 private:
     mv::Routine Wait();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/PopupDialogCanvas.h"
+
 namespace moonvale {
 
 struct ServiceCalls {
@@ -40,6 +42,7 @@ struct MevaltAdManager {
         }
         if (fill() <= 0.f) {
             ServiceCalls::Record("No Video!");
+            if (auto* popup = PopupDialogCanvas::Instance()) popup->Show("No Video!");
             return RewardAdStatus::NoVideoNoInterstitialReward;
         }
         if (reward) reward();

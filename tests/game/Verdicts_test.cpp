@@ -16,7 +16,7 @@
 #include "game/investigation/X_Ray.h"
 #include "game/investigation/X_RayIcon.h"
 #include "game/progress/IGameLevelManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 #include "tests/support/GameFixture.h"
 
 using namespace moonvale;
@@ -128,7 +128,7 @@ class XRayTest : public VerdictTest {
 protected:
     X_Ray& Open(Pick pick) {
         LobbyManager::accusation.pick = pick;
-        X_Ray& x = *ui->xRay;
+        X_Ray& x = *ui->x_RayUI;
         x.Show(true, true);
         Frames(1);
         return x;
@@ -168,7 +168,7 @@ TEST_F(XRayTest, RightAccusationWinsAndWrongLosesInAnyRevealOrder) {
             EXPECT_EQ(Result(), LevelResult::NotDecided);  // 2 s after the third reveal
             Frames(125);
             EXPECT_EQ(Result(), pick == Pick::Right ? LevelResult::Win : LevelResult::Lose);
-            EXPECT_FALSE(x.Shown());
+            EXPECT_FALSE(x.IsShow());
         }
     }
 }
@@ -210,7 +210,7 @@ TEST_F(XRayTest, SpotsUseTheirCandidateRangesAndNeverCandidateSix) {
         }
         x.Show(false, true);
     }
-    const int n = static_cast<int>(ui->xRay->PosIcons.size());
+    const int n = static_cast<int>(ui->x_RayUI->PosIcons.size());
     for (int c : used[0]) EXPECT_LT(c, n / 3);
     for (int c : used[1]) EXPECT_TRUE(c >= n / 3 && c < 6) << c;
     for (int c : used[2]) EXPECT_GE(c, 7);
