@@ -20,8 +20,11 @@
 #include "game/progress/LevelCatalogueFile.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "game/services/NotificationManager.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
+#include "content/ui/LobbyStage.h"
+#include "game/shop/ModelLobby.h"
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
@@ -96,7 +99,7 @@ void BuildScreens(GameManager& gm) {
 
 }  // namespace
 
-void BuildMainScene(mv::Scene&) {
+void BuildMainScene(mv::Scene& scene) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
     FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
@@ -125,9 +128,14 @@ void BuildMainScene(mv::Scene&) {
     if (levels->TryGetLevelData(1, first)) gm->LevelDefault = first;
     mv::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    mv::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    BuildConnectivityGuard();
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     BuildScreens(*gm);
+    LobbyStageParts stage = LobbyStage::Build(scene);
+    gm->uiController->UiMainLobby->LobbyStage = stage.root;
+    gm->uiController->UiMainLobby->modelLobby = stage.model;
 }
 
 }  // namespace moonvale

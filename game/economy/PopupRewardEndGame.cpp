@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/services/ZephalRemoteConfig.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
 

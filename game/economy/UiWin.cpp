@@ -16,6 +16,7 @@
 #include "game/progress/MevaltDataLevel.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/services/ZephalRemoteConfig.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
 #include "game/ui/UiController.h"
