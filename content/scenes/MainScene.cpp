@@ -1,14 +1,14 @@
 // The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
 #include "content/scenes/Scenes.h"
+#include "content/rig/Figure.h"
+#include "content/shop/LobbyFigures.h"
+#include "content/shop/LobbyWalkers.h"
 #include "content/shop/ShopArt.h"
 #include "content/shop/ShopScreen.h"
-#include "game/shop/ShopCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ContentPaths.h"
@@ -21,6 +21,8 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "game/services/NotificationManager.h"
+#include "game/shop/ModelLobby_mini.h"
+#include "game/shop/ShopCharacter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
 #include "content/ui/LobbyStage.h"
@@ -28,6 +30,7 @@
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UiMainLobby.h"
 #include "content/screens/EndScreens.h"
 #include "content/screens/UiFigure.h"
@@ -88,8 +91,8 @@ void BuildScreens(GameManager& gm) {
     ui->transform().SetParent(screens, false);
     ui->UiMainLobby = screens::BuildLobby(screens);
     ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
-    screens::BuildStandInScreens(screens, *ui);
     BuildVerdictAndEndScreens(screens, gm, *ui);
+    ui->uISetting = screens::BuildSettings(screens);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
     screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));
@@ -136,6 +139,9 @@ void BuildMainScene(mv::Scene& scene) {
     LobbyStageParts stage = LobbyStage::Build(scene);
     gm->uiController->UiMainLobby->LobbyStage = stage.root;
     gm->uiController->UiMainLobby->modelLobby = stage.model;
+    // The villagers who stroll about the green; the lobby sends them off again when it opens.
+    for (ModelLobby_mini* extra : LobbyWalkers::Populate(*stage.root, gm->DataTextureSkin))
+        gm->uiController->UiMainLobby->models.push_back(extra);
 }
 
 }  // namespace moonvale

@@ -10,7 +10,7 @@
 #include "game/economy/PopupRewardEndGame.h"
 #include "game/investigation/RoundAskUI.h"
 #include "game/shop/ShopCharacter.h"
-#include "game/standin/UISetting.h"
+#include "game/ui/UISetting.h"
 #include "game/economy/UiLose.h"
 #include "game/economy/UiWin.h"
 #include "game/investigation/X_Ray.h"

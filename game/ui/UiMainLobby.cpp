@@ -21,7 +21,7 @@
 #include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UISetting.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiTweens.h"
@@ -67,7 +67,10 @@ void UiMainLobby::ActiveMainLobby() {
 void UiMainLobby::Show(bool _isShown, bool isHideMain) {
     UICanvas::Show(_isShown, isHideMain);
     SetShown(LobbyStage.get(), isShow);
-    if (isShow) Init();
+    if (!isShow) return;
+    Init();
+    for (auto& extra : models)
+        if (extra) extra->go = false;
 }
 
 void UiMainLobby::Init() {
