@@ -9,6 +9,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/economy/PopupRewardEndGame.h"
 #include "game/investigation/RoundAskUI.h"
+#include "game/economy/LuckyWheel.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/ui/UISetting.h"
 #include "game/economy/UiLose.h"
@@ -51,6 +52,10 @@ void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward
     if (!PopupRewardEndGame || PopupRewardEndGame->IsShow()) return;
     PopupRewardEndGame->Show(true, true);
     PopupRewardEndGame->Init(reward, type);
+}
+
+void UiController::OpenLuckyWheel() {
+    if (luckyWheel) luckyWheel->Show(true, true);
 }
 
 void UiController::OpenShopCharacter() {
