@@ -29,6 +29,8 @@ mv::GameObject* BuildLoading(mv::Transform* canvas);
 UITutorial* BuildTutorial(mv::Transform* canvas);
 // The settings screen under screens (inactive).
 UISetting* BuildSettings(mv::Transform* screens);
+// The "popups" showcase: the waiting overlay over a night backdrop.
+void BuildPopupShowcase();
 // "Popup/PopupDialogCanvas" and "Popup/WaitingCanvas".
 void RegisterPopupResources();
 }  // namespace screens
