@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -331,6 +332,53 @@ TEST_F(LineupDressingTest, RedrawDrawsTheCulpritUniformlyAndPointsTheFirstHalfAt
         EXPECT_GT(count, 870) << "key " << key;
         EXPECT_LT(count, 1130) << "key " << key;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Wandering ---------------------------------------------------------------------
+
+TEST_F(LineupDressingTest, WanderersDrawIntegerSpotsInTheSquareAndDrawAnewOnArrival) {
+    Suspect* s = Figure(0, {}, {});
+    std::set<int> xs, zs;
+    for (int i = 0; i < 2000; ++i) {
+        s->Move();
+        ASSERT_EQ(s->pos.x, std::floor(s->pos.x));
+        ASSERT_EQ(s->pos.z, std::floor(s->pos.z));
+        ASSERT_EQ(s->pos.y, 0.f);
+        xs.insert(static_cast<int>(s->pos.x));
+        zs.insert(static_cast<int>(s->pos.z));
+    }
+    EXPECT_EQ(*xs.begin(), Suspect::kMinX);
+    EXPECT_EQ(*xs.rbegin(), Suspect::kMaxX);
+    EXPECT_EQ(xs.size(), 30u);
+    EXPECT_EQ(*zs.begin(), Suspect::kMinZ);
+    EXPECT_EQ(*zs.rbegin(), Suspect::kMaxZ);
+
+    // Standing on the destination's x counts as arriving: a new spot is drawn.
+    s->pos = {7.f, 0.f, 30.f};
+    s->transform().SetPosition({7.f, 0.f, 20.f});
+    Frames(1);
+    EXPECT_TRUE(s->go);
+    EXPECT_NE(s->pos, glm::vec3(7.f, 0.f, 30.f));
+    // The z line counts only until the suspect has set off once.
+    s->pos = {3.f, 0.f, 20.f};
+    Frames(1);
+    EXPECT_EQ(s->pos, glm::vec3(3.f, 0.f, 20.f));
+}
+
+TEST_F(LineupDressingTest, ASelectedSuspectDoesNotSetOffOnItsOwn) {
+    Suspect* s = Figure(0, {}, {});
+    s->PlayerTouch = true;
+    s->pos = {7.f, 0.f, 30.f};
+    s->transform().SetPosition({7.f, 0.f, 20.f});
+    Frames(3);
+    EXPECT_EQ(s->pos, glm::vec3(7.f, 0.f, 30.f));
+    s->PlayerTouch = false;
+    Frames(1);
+    EXPECT_NE(s->pos, glm::vec3(7.f, 0.f, 30.f));
 }
 
 }  // namespace
