@@ -6,6 +6,7 @@
 #include "game/progress/IGameLevelManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/standin/StandInButton.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 
@@ -28,6 +29,8 @@ void ActionManager::Awake() {
     if (auto* cat = IGameLevelManager::Instance;
         cat && cat->currentLevel() >= Level::kRedrawnFrom && cat->TryGetLevelData(cat->currentLevel(), level))
         level->RedrawCulprit();
+    // The role action closes the loading overlay that Play opened.
+    if (auto* ui = GameManager::Instance->UiController()) ui->OpenLoading(false);
 }
 
 void ActionManager::OnDestroy() {

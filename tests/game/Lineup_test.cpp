@@ -17,6 +17,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameManager.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 #include "game/investigation/SpawnSuspect.h"
 #include "game/investigation/Suspect.h"
 #include "game/investigation/ThinkOfSuspect.h"
@@ -56,10 +58,23 @@ protected:
         p.UnlockLevel(n);
         Frames(1);
         EXPECT_EQ(IGameLevelManager::Instance->currentLevel(), n);
-        GameManager::Instance->LoadLevel();
+        StartFromTheLobby();
         for (int i = 0; i < 300 && !(LobbyManager::instance && LobbyManager::instance->StartGame); ++i) Frames(1);
         EXPECT_TRUE(LobbyManager::instance && LobbyManager::instance->StartGame);
         return *LobbyManager::instance;
+    }
+    // The lobby's play button, then the role action's close: the level scene loads.
+    void StartFromTheLobby() {
+        UiMainLobby* lobby = GameManager::Instance->UiController()->UiMainLobby.get();
+        ASSERT_NE(lobby, nullptr);
+        lobby->BtnPlay()->onClick.Invoke();
+        mv::GameObject* close = nullptr;
+        for (int i = 0; i < 120 && !close; ++i) {
+            Frames(1);
+            close = mv::GameObject::Find("WinClose");
+        }
+        ASSERT_NE(close, nullptr) << "no role action";
+        close->GetComponent<mv::Button>()->onClick.Invoke();
     }
     Level& Record() {
         Level* l = nullptr;
@@ -188,7 +203,8 @@ TEST_F(LineupTest, AGroundTapReleasesKeepsTheIdAndTheSuspectWalksOn) {
 
 TEST_F(LineupTest, TapsOverTheHudOrBeforeTheStartDelaySelectNothing) {
     MainScene();
-    GameManager::Instance->LoadLevel();  // level 1
+    StartFromTheLobby();  // level 1
+    for (int i = 0; i < 60 && !LobbyManager::instance; ++i) Frames(1);
     Frames(10);
     LobbyManager* lobby = LobbyManager::instance.get();
     ASSERT_NE(lobby, nullptr);
