@@ -25,6 +25,8 @@
 #include "game/services/NotificationManager.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
+#include "content/ui/LobbyStage.h"
+#include "game/shop/ModelLobby.h"
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
@@ -77,7 +79,7 @@ void BuildScreens(GameManager& gm) {
 
 }  // namespace
 
-void BuildMainScene(mv::Scene&) {
+void BuildMainScene(mv::Scene& scene) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
     FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
@@ -118,6 +120,9 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     BuildScreens(*gm);
+    LobbyStageParts stage = LobbyStage::Build(scene);
+    gm->uiController->UiMainLobby->LobbyStage = stage.root;
+    gm->uiController->UiMainLobby->modelLobby = stage.model;
 }
 
 }  // namespace moonvale

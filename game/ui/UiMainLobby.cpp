@@ -17,6 +17,7 @@
 #include "game/progress/PlayerProfile.h"
 #include "game/progress/Profile.h"
 #include "game/progress/Role.h"
+#include "game/shop/ModelLobby.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
@@ -65,6 +66,7 @@ void UiMainLobby::ActiveMainLobby() {
 
 void UiMainLobby::Show(bool _isShown, bool isHideMain) {
     UICanvas::Show(_isShown, isHideMain);
+    SetShown(LobbyStage.get(), isShow);
     if (isShow) Init();
 }
 
@@ -80,7 +82,7 @@ void UiMainLobby::Init() {
     ShowLevel(false);
     ShowLevelLobby(true);
     SetShown(btnSetting, true);
-    if (ModelLobby && dressModel) dressModel(*ModelLobby);
+    if (modelLobby) modelLobby->Update();  // the look now, not from the next frame
 }
 
 void UiMainLobby::Hide() { Show(false, true); }
