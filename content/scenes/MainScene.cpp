@@ -30,6 +30,7 @@
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
@@ -70,6 +71,7 @@ void BuildScreens(GameManager& gm) {
     ui->UiMainLobby = screens::BuildLobby(screens);
     ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
     screens::BuildStandInScreens(screens, *ui);
+    ui->uISetting = screens::BuildSettings(screens);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
     screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));

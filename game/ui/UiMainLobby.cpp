@@ -21,7 +21,7 @@
 #include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UISetting.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiTweens.h"
