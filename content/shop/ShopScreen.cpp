@@ -153,7 +153,7 @@ void BuildPage(mv::GameObject& root) {
 
 ShopContent* BuildGrid(mv::Transform* screen, const Tab& tab) {
     glm::vec2 view{3.f * kCell.x + 2.f * kCellGap.x + 40.f, 2.f * kCell.y + kCellGap.y + 16.f};
-    auto* rt = At(std::string("Content") + tab.caption, screen, {540.f, kGridY}, view);
+    auto* rt = At("Content" + TypeEquipmentName(tab.kind), screen, {540.f, kGridY}, view);
     auto* mask = rt->gameObject()->AddComponent<mv::Mask>();
     mask->showMaskGraphic = false;
     Picture(rt, nullptr, glm::vec4(1.f), true);  // the viewport takes the drags
@@ -262,16 +262,12 @@ void BuildDots(mv::Transform* screen, ShopCharacter& shop) {
 }
 
 void BuildHeader(mv::Transform* screen, ShopCharacter& shop) {
-    Caption(At("Title", screen, {540.f, 140.f}, {600.f, 120.f}), "SHOP", 96.f, palette::Yellow, 7.f);
-    auto* close = At("btnClose", screen, {975.f, 140.f}, {120.f, 120.f});
+    Caption(At("Title", screen, {500.f, 140.f}, {440.f, 120.f}), "SHOP", 96.f, palette::Yellow, 7.f);
+    // Top left: the top bar's coins take the right.
+    auto* close = At("btnClose", screen, {110.f, 140.f}, {120.f, 120.f});
     Picture(close, ShopScreenArt::Sprite("Close"), glm::vec4(1.f), true);
     shop.btnClose = close->gameObject()->AddComponent<mv::Button>();
     shop.btnClose->transition = mv::Button::Transition::Scale;
-    auto* coins = At("Coins", screen, {190.f, 140.f}, {280.f, 90.f});
-    Picture(coins, ShopScreenArt::Sprite("Tag"));
-    Picture(Inside("Icon", &coins->transform(), {-112.f, 0.f}, {96.f, 96.f}), ArtLibrary::Sprite("Coin"));
-    shop.txtGold = Caption(Inside("txtShopCoins", &coins->transform(), {30.f, 2.f}, {190.f, 70.f}), "0", 50.f,
-                           palette::Yellow, 0.f);
 }
 }  // namespace
 
