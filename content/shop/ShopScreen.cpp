@@ -8,6 +8,7 @@
 #include "content/shop/CenterRow.h"
 #include "content/shop/ShopScreenArt.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -214,6 +215,11 @@ void BuildStage(mv::Transform* screen, ShopCharacter& shop) {
     mv::Tweens::Value(turn, -30.f, 30.f, 4.f, [t = &turn->transform()](float a) {
         t->SetLocalRotation(glm::angleAxis(glm::radians(180.f + a), glm::vec3(0.f, 1.f, 0.f)));
     }).SetLoops(-1, mv::LoopType::Yoyo).SetEase(mv::Ease::InOutSine);
+    // Its own light: the village and its light are hidden while the shop is open.
+    mv::GameObject* light = mv::GameObject::Create("DemoLight");
+    light->transform().SetParent(&model->transform(), false);
+    light->transform().SetEulerAngles({28.f, -18.f, 0.f});
+    light->AddComponent<mv::Light>()->intensity = 1.1f;
     shop.DemoModel = model->gameObject();
     shop.demoRig = RigRenderers::Find(*figure);
     // The frame circle's demo: the player's portrait disc inside the chosen circle.
