@@ -2,6 +2,7 @@
 
 #include "content/GameDump.h"
 #include "content/autoplay/AutoplayCommands.h"
+#include "content/LevelCommands.h"
 #include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/ScreensAutomation.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterScenes();
     RegisterGameDump();
     RegisterAutoplayCommands();
+    RegisterLevelCommands();
     RegisterServicesDump();
     RegisterScreensCommands();
 }
