@@ -26,7 +26,7 @@ enum class RewardAdStatus : int32_t {
     NoVideoNoInterstitialReward = 3
 };
 
-// Ad mediation (10.1): with fill 0 no video is available ("No Video!"); else
+// Ad mediation: with fill 0 no video is available ("No Video!"); else
 // the video is watched at once and its reward paid before the call returns.
 struct MevaltAdManager {
     static float& fill() {
@@ -58,7 +58,7 @@ struct MevaltAdManager {
     }
 };
 
-// The store-rating popup (8.2): recorded only.
+// The store-rating popup: recorded only.
 struct PopupRateGame {
     static void Show() { ServiceCalls::Record("PopupRateGame.Show"); }
 };
