@@ -1,6 +1,8 @@
 #include "content/Boot.h"
 
 #include "content/GameDump.h"
+#include "content/autoplay/AutoplayCommands.h"
+#include "content/LevelCommands.h"
 #include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/ScreensAutomation.h"
@@ -14,6 +16,8 @@ void RegisterContent() {
     mv::RegisterPlatformCommands();
     RegisterScenes();
     RegisterGameDump();
+    RegisterAutoplayCommands();
+    RegisterLevelCommands();
     RegisterServicesDump();
     RegisterScreensCommands();
 }

@@ -31,8 +31,6 @@ void BuildCaptions(mv::Transform* screens, UiMainLobby& lobby);
 UiTop* BuildTopBar(mv::Transform* canvas);
 mv::GameObject* BuildLoading(mv::Transform* canvas);
 UITutorial* BuildTutorial(mv::Transform* canvas);
-// The screens whose real versions are still to come (settings, verdicts, end screens).
-void BuildStandInScreens(mv::Transform* screens, UiController& ui);
 // The settings screen under screens (inactive).
 UISetting* BuildSettings(mv::Transform* screens);
 // The consent popup and the level map (a point per level of the catalogue), inactive.
