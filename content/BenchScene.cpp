@@ -108,6 +108,8 @@ void BuildReference() {
 
 }  // namespace
 
+bool IsBenchScene(const std::string& name) { return name == "empty" || name == "reference"; }
+
 bool BuildBenchScene(const std::string& name) {
     if (name == "empty") {
         BuildCamera(mv::CameraClear::SolidColor);

@@ -7,4 +7,6 @@
 namespace moonvale {
 // Builds the named scene into the active scene; false for an unknown name.
 bool BuildBenchScene(const std::string& name);
+// Whether BuildBenchScene knows the name.
+bool IsBenchScene(const std::string& name);
 }  // namespace moonvale

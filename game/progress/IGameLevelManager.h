@@ -11,6 +11,8 @@ public:
     virtual bool TryGetLevelData(int id, Level*& level) const = 0;
     virtual bool TryGetMapInfoFromLevel(int key, SceneInGame& scene) const = 0;
     virtual bool TryGetNextLevel(int id, Level*& level) = 0;
+    // How many records the authored catalogue holds.
+    virtual int LevelCount() const = 0;
 };
 
 }  // namespace moonvale

@@ -1,7 +1,9 @@
 #include "game/progress/PlayerManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameManager.h"
+#include "game/progress/IGameLevelManager.h"
 #include "game/progress/StoredText.h"
 
 namespace moonvale {
@@ -23,6 +25,10 @@ void PlayerManager::OnDestroy() {
 
 void PlayerManager::Load() {
     std::string text = mv::PlayerPrefs::GetString(kPlayerData, "");
+    const Level* def = GameManager::Instance ? GameManager::Instance->LevelDefault : nullptr;
+    const int defaultId = def ? def->ID : 1;
+    const int catalogue = IGameLevelManager::Instance ? IGameLevelManager::Instance->LevelCount() : 0;
+    const int maxId = catalogue + PlayerProfile::kIdsPastCatalogue;
     bool read = false;
     if (!text.empty()) {
         try {
@@ -32,10 +38,12 @@ void PlayerManager::Load() {
             KeepUnreadableText(kPlayerData, text);
         }
     }
-    if (!read) {
-        const Level* def = GameManager::Instance ? GameManager::Instance->LevelDefault : nullptr;
-        profile_ = PlayerProfile::New(def ? def->ID : 1);
-    }
+    if (!read) profile_ = PlayerProfile::New(defaultId);
+    // Readable but impossible entries (id 0, 10^12, repeats) are dropped, the text kept first.
+    if (read && profile_.DropInvalidEntries(maxId)) KeepUnreadableText(kPlayerData, text);
+    if (profile_.EnsurePlayableLevel(defaultId, maxId))
+        mv::Debug::LogWarning("\"playerData\" had no unlocked level; unlocked level " +
+                              std::to_string(profile_.ListLevel.back().idLevel));
     Save();
 }
 
