@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
+#include "game/audio/VibrationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefabStorage.h"
 #include "game/progress/GameLevelManager.h"
@@ -52,6 +53,7 @@ void BuildMainScene(mv::Scene&) {
     levels->BuildIndex();
     mv::GameObject* gmObj = mv::GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<GameManager>();
+    gm->vibrationController = gmObj->AddComponent<VibrationController>();
     gm->levelConstraint->startIndexes = {3};
     gm->ActionSceneIndex = 2;
     gm->mainCamera = BuildCameraRig();

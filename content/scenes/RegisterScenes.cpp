@@ -1,7 +1,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
-#include "game/standin/SoundManager.h"
+#include "content/scenes/SoundManagerPrefab.h"
 
 namespace moonvale {
 
@@ -11,9 +11,7 @@ void RegisterScenes() {
     mv::SceneManager::RegisterScene(2, "RoleAction", BuildRoleActionScene);
     mv::SceneManager::RegisterScene(3, "SideStepMap", BuildLevelScene);
     mv::SceneManager::RegisterScene(4, "MoveAroundMap", BuildLevelScene);
-    mv::Resources::Register("SoundManager", mv::MakePrefab("SoundManager", [](mv::GameObject& go) {
-                                go.AddComponent<SoundManager>();
-                            }));
+    mv::Resources::Register("SoundManager", SoundManagerPrefab());
 }
 
 }  // namespace moonvale

@@ -16,7 +16,7 @@
 #include "game/progress/Profile.h"
 #include "game/standin/ActionManager.h"
 #include "game/standin/LobbyManager.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UITutorial.h"
 #include "game/standin/UiController.h"
 #include "game/standin/UiMainLobby.h"

@@ -29,6 +29,7 @@ class MevaltDataLevel;
 class PlayerDataManager;
 class Profile;
 class UiController;
+class VibrationController;
 
 // Which verdict phase a level opens.
 enum class VerdictPhase { RoundAsk, XRay };
@@ -43,7 +44,7 @@ public:
     mv::Ref<moonvale::CameraController> mainCamera;
     mv::Ref<mv::Camera> mainCamera1;
     mv::Ref<mv::GameObject> Light;
-    mv::Ref<mv::Component> vibrationController;
+    mv::Ref<moonvale::VibrationController> vibrationController;
     moonvale::DataShop dataShop = moonvale::DataShop::Default();
     moonvale::DataTextureSkin DataTextureSkin;
     const moonvale::Level* LevelDefault = nullptr;
@@ -85,7 +86,7 @@ public:
     moonvale::UiController* UiController() const { return uiController.get(); }
     moonvale::CameraController* MainCamera() const { return mainCamera.get(); }
     mv::Camera* Camera() const { return mainCamera1.get(); }
-    mv::Component* VibrationController() const { return vibrationController.get(); }
+    moonvale::VibrationController* VibrationController() const { return vibrationController.get(); }
     moonvale::PlayerDataManager* PlayerDataManager() const;
     bool IsLevelLoading() const { return isLevelLoading_; }
     GameplaySession CachedSession() const { return cachedSession_; }

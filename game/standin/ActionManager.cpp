@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/StandInButton.h"
 
 namespace moonvale {
@@ -31,7 +31,7 @@ void ActionManager::ClickClose() {
     GameManager::Instance->LoadLevel();
     // Always build index 2, whatever ActionSceneIndex says.
     mv::SceneManager::UnloadSceneAsync(2);
-    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(GameSound::Button);
+    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 
 }  // namespace moonvale
