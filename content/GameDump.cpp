@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
 
 #include "engine/automation/AutomationDriver.h"
@@ -103,6 +104,7 @@ void RegisterGameDump() {
     using mv::AutomationDriver;
     RegisterAudioDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
+    RegisterLookDump();
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {
         if (!GameManager::Instance) return nullptr;
         return GameManager::Instance->CurrentLevel();
