@@ -272,6 +272,10 @@ int RunWindowed(const Options& o) {
             auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
             return ui ? &ui->BuildDrawList() : nullptr;
         });
+        renderer.SetWorldUiProvider([]() -> std::vector<mv::WorldUiList> {
+            auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
+            return ui ? ui->BuildWorldDrawLists() : std::vector<mv::WorldUiList>{};
+        });
         moonvale::RegisterContent();
         if (o.bench.scenes.empty()) mv::SceneManager::LoadSceneAsync(FirstScene(o));
         WindowedFrame frame{*window, engine, renderer, false, o.benchStartNs};

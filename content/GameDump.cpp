@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/LineupDump.h"
 #include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
 
@@ -102,6 +103,7 @@ void RegisterGameDump() {
     mv::AutomationDriver::RegisterCommand("expect-dump", CmdExpectDump);
     mv::AutomationDriver::RegisterCommand("until-dump", CmdUntilDump);
     using mv::AutomationDriver;
+    RegisterLineupDump();
     RegisterAudioDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
     RegisterLookDump();

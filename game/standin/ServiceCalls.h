@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the ad, app-open ad, analytics and remote-configuration SDKs.
 // Each call is recorded by name so the start-up order can be checked.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,9 +16,33 @@ struct ServiceCalls {
     static void Record(const std::string& name) { Log().push_back(name); }
 };
 
-// Ad mediation (10.1).
+enum class RewardAdStatus : int32_t {
+    NoInternet = 0,
+    ShowVideoReward = 1,
+    ShowInterstitialReward = 2,
+    NoVideoNoInterstitialReward = 3
+};
+
+// Ad mediation (10.1): with fill 0 no video is available ("No Video!"); else
+// the video is watched at once and its reward paid before the call returns.
 struct MevaltAdManager {
+    static float& fill() {
+        static float f = 1.f;
+        return f;
+    }
     static void Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
+    static RewardAdStatus ShowAdsReward(const std::function<void()>& reward, const std::string& placement, bool) {
+        ServiceCalls::Record("MevaltAdManager.ShowAdsReward." + placement);
+        if (fill() <= 0.f) {
+            ServiceCalls::Record("No Video!");
+            return RewardAdStatus::NoVideoNoInterstitialReward;
+        }
+        if (reward) reward();
+        return RewardAdStatus::ShowVideoReward;
+    }
+    static void ShowInterstitial(const std::string& placement) {
+        ServiceCalls::Record("MevaltAdManager.ShowInterstitial." + placement);
+    }
 };
 
 // App-open ad platform: initialises at once, always has an ad, never shows one.
