@@ -16,7 +16,9 @@
 #include "tests/support/GameProcess.h"
 
 namespace {
-constexpr int kRuns = 30;
+// Thirty runs in all, in groups that run side by side.
+constexpr int kGroups = 3;
+constexpr int kRunsPerGroup = 10;
 
 // The level chain (tests/e2e/level-chain.txt) with a dump after each step, then on into
 // the next level, as far as the game goes.
@@ -49,7 +51,9 @@ Progress LastDump(const std::string& out) {
 }
 }  // namespace
 
-TEST(KillRuns, NoSavedProgressOrCoinIsLost) {
+class KillRuns : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillRuns, NoSavedProgressOrCoinIsLost) {
     const std::string script = ChainScript();
     // How long a whole run takes here, so the instants cover all of it.
     mvtest::GameProcess timing;
@@ -59,10 +63,10 @@ TEST(KillRuns, NoSavedProgressOrCoinIsLost) {
     ASSERT_EQ(whole.exitCode, 0) << whole.err;
     ASSERT_GE(LastDump(whole.out).coins, 100) << "the chain no longer wins a level";
 
-    std::mt19937 rng(13);
+    std::mt19937 rng(13 + GetParam());
     std::uniform_real_distribution<double> instant(0.0, seconds);
     int killedMidRun = 0;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < kRunsPerGroup; ++i) {
         mvtest::GameProcess game;
         const double at = instant(rng);
         game.Start(script);
@@ -86,5 +90,7 @@ TEST(KillRuns, NoSavedProgressOrCoinIsLost) {
         EXPECT_GE(dump["coins"].get<int>(), saved.coins);
     }
     // Most instants fall inside the run (the last ones may come after it ended).
-    EXPECT_GE(killedMidRun, kRuns / 2);
+    EXPECT_GE(killedMidRun, kRunsPerGroup / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeded, KillRuns, ::testing::Range(0, kGroups));
