@@ -17,8 +17,8 @@
 
 namespace {
 // Thirty runs in all, in groups that run side by side.
-constexpr int kGroups = 3;
-constexpr int kRunsPerGroup = 10;
+constexpr int kGroups = 6;
+constexpr int kRunsPerGroup = 5;
 
 // The level chain (tests/e2e/level-chain.txt) with a dump after each step, then on into
 // the next level, as far as the game goes.
