@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -110,7 +111,13 @@ bool Fail(std::string* error, const std::string& text) {
 }
 }  // namespace
 
+namespace {
+std::atomic<unsigned long long> g_revision{0};
+}
+unsigned long long PlayerPrefs::Revision() { return g_revision.load(); }
+
 bool PlayerPrefs::Open(const std::string& dirArg, std::string* error) {
+    ++g_revision;
     Close();
     const std::string dir = dirArg.empty() ? DefaultDataDir() : dirArg;
     std::error_code ec;
@@ -136,6 +143,7 @@ bool PlayerPrefs::Open(const std::string& dirArg, std::string* error) {
 }
 
 void PlayerPrefs::Close() {
+    ++g_revision;
     Store& s = S();
     // A last try for what the file refused so far.
     if (s.db.isOpen() && !s.unsaved.empty() && !s.unsaved.WriteTo(s.db))
@@ -183,6 +191,7 @@ T GetAs(const std::string& key, const T& defaultValue, bool (*convert)(const Sto
 }
 
 void SetValue(const std::string& key, const PlayerPrefs::Value& value) {
+    ++g_revision;
     WriteThrough(
         key, [&](PrefsDatabase& db) { return db.Set(key, value); }, [&] { S().unsaved.Set(key, value); });
 }
@@ -209,11 +218,13 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
+    ++g_revision;
     WriteThrough(
         key, [&](PrefsDatabase& db) { return db.Delete(key); }, [&] { S().unsaved.Delete(key); });
 }
 
 void PlayerPrefs::DeleteAll() {
+    ++g_revision;
     WriteThrough(
         "*", [](PrefsDatabase& db) { return db.DeleteAll(); }, [] { S().unsaved.DeleteAll(); });
 }

@@ -54,6 +54,10 @@ public:
     // file makes each try wait); sets in between are only kept in memory.
     static void SetRetryInterval(double seconds);
 
+    // Changes with every write, delete, open and close: a reader that keeps a
+    // value may re-read it only when this moved.
+    static unsigned long long Revision();
+
     // Everything stored, for the driver's dump.
     static std::map<std::string, Value> All();
 };
