@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/standin/StandInButton.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 
@@ -21,6 +22,8 @@ void ActionManager::Awake() {
     MakeStandInButton(&lose->transform(), "LoseClose", [this] { ClickClose(); });
     lose->SetActive(false);
     GameManager::Instance->ResultAction = true;
+    // The role action closes the loading overlay that Play opened.
+    if (auto* ui = GameManager::Instance->UiController()) ui->OpenLoading(false);
 }
 
 void ActionManager::OnDestroy() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/PopupDialogCanvas.h"
+
 namespace moonvale {
 
 struct ServiceCalls {
@@ -35,6 +37,7 @@ struct MevaltAdManager {
         ServiceCalls::Record("MevaltAdManager.ShowAdsReward." + placement);
         if (fill() <= 0.f) {
             ServiceCalls::Record("No Video!");
+            if (auto* popup = PopupDialogCanvas::Instance()) popup->Show("No Video!");
             return RewardAdStatus::NoVideoNoInterstitialReward;
         }
         if (reward) reward();
