@@ -1,15 +1,19 @@
 #include "content/Boot.h"
 
 #include "content/GameDump.h"
+#include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
+#include "engine/platform/PlatformAutomation.h"
 #include "engine/ui/UiAutomation.h"
 
 namespace moonvale {
 
 void RegisterContent() {
     mv::UiAutomation::Register();
+    mv::RegisterPlatformCommands();
     RegisterScenes();
     RegisterGameDump();
+    RegisterServicesDump();
 }
 
 int FirstScene() { return 0; }

@@ -91,7 +91,7 @@ DataLevel LevelCatalogueFile::LoadLevels() {
     try {
         return DataLevel{ParseLevels(ReadJson("levels.json"))};
     } catch (const std::exception& e) {
-        mv::Debug::LogError(std::string("levels.json: ") + e.what());
+        mv::Debug::LogError(ContentPaths::DataFile("levels.json") + ": " + e.what());
         return {};
     }
 }
@@ -100,7 +100,7 @@ std::vector<SceneInGame> LevelCatalogueFile::LoadScenes() {
     try {
         return ParseScenes(ReadJson("scenes.json"));
     } catch (const std::exception& e) {
-        mv::Debug::LogError(std::string("scenes.json: ") + e.what());
+        mv::Debug::LogError(ContentPaths::DataFile("scenes.json") + ": " + e.what());
         return {};
     }
 }

@@ -52,4 +52,5 @@ TEST_P(DriverInputTest, FailsItsLineWithAMessage) {
     EXPECT_EQ(run.out.find("\"frame\""), std::string::npos) << "the lines after the bad one ran";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DriverInputTest, ::testing::ValuesIn(kBadLines));
+INSTANTIATE_TEST_SUITE_P(Table, DriverInputTest, ::testing::ValuesIn(kBadLines),
+                         [](const auto& info) { return "line" + std::to_string(info.index); });

@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 namespace {
 // Past the loading screen into the lobby, where the profile is saved.
 const char kLaunch[] = "wait 8\nquit\n";
+// The same, where saving fails: the player is told with the message popup. (A script
+// reaches its end checks only when every line passed, so the end check's message on
+// stderr also says the popup came up.)
+const char kRefusedLaunch[] = "wait 8\nuntil PopupDialog visible 2\nquit\n";
 
 void ExpectSaveFailureReported(const mvtest::GameRun& run, const std::string& reason) {
     EXPECT_EQ(run.signal, 0) << run.err;
@@ -31,7 +35,7 @@ TEST(StoreFaults, AnotherProgramHoldingTheWriteLock) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((game.data() / "prefs.db").string().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    auto run = game.RunHeadless(kLaunch);
+    auto run = game.RunHeadless(kRefusedLaunch);
     sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     ExpectSaveFailureReported(run, "database is locked");
@@ -51,6 +55,6 @@ TEST(StoreFaults, AFileWithoutWritePermission) {
         (void)chown(game.dir().c_str(), 65534, 65534);
         prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     }
-    auto run = game.Run({"--headless", "--data-dir", game.data().string()}, kLaunch, prefix);
+    auto run = game.Run({"--headless", "--data-dir", game.data().string()}, kRefusedLaunch, prefix);
     ExpectSaveFailureReported(run, "readonly");
 }
