@@ -2,15 +2,16 @@
 #include "content/scenes/Scenes.h"
 #include "content/rig/Figure.h"
 #include "content/shop/LobbyFigures.h"
+#include "content/shop/LobbyWalkers.h"
 #include "content/shop/ShopArt.h"
 #include "content/shop/ShopScreen.h"
-#include "game/shop/ShopCharacter.h"
+#include "content/economy/RewardArt.h"
+#include "content/economy/RewardScreens.h"
+#include "game/economy/LuckyWheel.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ContentPaths.h"
@@ -23,11 +24,16 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "game/services/NotificationManager.h"
+#include "game/shop/ModelLobby_mini.h"
+#include "game/shop/ShopCharacter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
+#include "content/ui/LobbyStage.h"
+#include "game/shop/ModelLobby.h"
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
@@ -58,6 +64,7 @@ void FillCurrencyIcons(PlayerDataManager& store) {
     store.DataTexture = ShopArt::MakeDataTexture();
     // The empty key slot is drawn with the screens' art.
     if (!store.DataTexture.ListIconSprKey[1]) store.DataTexture.ListIconSprKey[1] = UiArt::Sprite("KeyEmpty");
+    if (!store.DataTexture.IconCoinLuckyWheel) store.DataTexture.IconCoinLuckyWheel = RewardArt::Sprite("CoinHeap");
 }
 
 // The screens canvas (lobby, captions, the other screens), then the overlays above it.
@@ -68,6 +75,9 @@ void BuildScreens(GameManager& gm) {
     ui->UiMainLobby = screens::BuildLobby(screens);
     ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
     screens::BuildStandInScreens(screens, *ui);
+    ui->uISetting = screens::BuildSettings(screens);
+    ui->luckyWheel = screens::BuildLuckyWheel(screens);
+    screens::BuildWheelButton(*ui->UiMainLobby, *ui);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
     screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));
@@ -77,10 +87,12 @@ void BuildScreens(GameManager& gm) {
 
 }  // namespace
 
-void BuildMainScene(mv::Scene&) {
+void BuildMainScene(mv::Scene& scene) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
-    FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
+    auto* store = mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    FillCurrencyIcons(*store);
+    store->DataLuckyWheel = DataLuckyWheel::Load(ContentPaths::DataFile("wheel.json"));
     mv::GameObject* catalogue = mv::GameObject::Create("GameLevelManager");
     auto* levels = catalogue->AddComponent<GameLevelManager>();
     // Read now (not at its creation) so the controller gets its default level here.
@@ -118,6 +130,12 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     BuildScreens(*gm);
+    LobbyStageParts stage = LobbyStage::Build(scene);
+    gm->uiController->UiMainLobby->LobbyStage = stage.root;
+    gm->uiController->UiMainLobby->modelLobby = stage.model;
+    // The villagers who stroll about the green; the lobby sends them off again when it opens.
+    for (ModelLobby_mini* extra : LobbyWalkers::Populate(*stage.root, gm->DataTextureSkin))
+        gm->uiController->UiMainLobby->models.push_back(extra);
 }
 
 }  // namespace moonvale

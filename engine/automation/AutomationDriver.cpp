@@ -82,13 +82,20 @@ bool CmdDrag(CommandContext& c) {
 }
 bool CmdClock(CommandContext& c) {
     float s;
-    if (!NeedArgs(c, 2, "clock +SECONDS")) return false;
+    if (!NeedArgs(c, 2, "clock +SECONDS|-SECONDS|pin")) return false;
     std::string a = c.args[1];
-    if (!a.empty() && a[0] == '+') a = a.substr(1);
-    if (!AutomationDriver::ParseFloat(a, s) || s < 0) return Fail(c, "clock: expected +SECONDS");
-    if (Clock::OffsetSeconds() + s > AutomationDriver::kMaxClockSeconds)
+    // "pin" stops the wall clock where it is, so waits read exactly after clock +N.
+    if (a == "pin") {
+        Clock::Pin(Clock::Now());
+        return true;
+    }
+    const bool back = !a.empty() && a[0] == '-';
+    if (!a.empty() && (a[0] == '+' || a[0] == '-')) a = a.substr(1);
+    if (!AutomationDriver::ParseFloat(a, s) || s < 0) return Fail(c, "clock: expected +SECONDS, -SECONDS or pin");
+    const double to = Clock::OffsetSeconds() + (back ? -s : s);
+    if (to > AutomationDriver::kMaxClockSeconds || to < -AutomationDriver::kMaxClockSeconds)
         return Fail(c, "clock: the clock may move at most a hundred years in all");
-    Clock::Advance(s);
+    Clock::Advance(back ? -s : s);
     return true;
 }
 bool CmdDump(CommandContext& c) {

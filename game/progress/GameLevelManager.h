@@ -28,6 +28,7 @@ public:
     bool TryGetMapInfoFromLevel(int key, SceneInGame& scene) const override;
     bool TryGetNextLevel(int id, Level*& level) override;
     int LevelCount() const override { return static_cast<int>(dataLevel.levels.size()); }
+    void HoldLevel(int id) override;
 
     void BuildIndex();
     // The current level: the highest-keyed record whose profile entry is unlocked

@@ -1,5 +1,7 @@
 #include "game/progress/PlayerManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameManager.h"
@@ -44,6 +46,13 @@ void PlayerManager::Load() {
     if (profile_.EnsurePlayableLevel(defaultId, maxId))
         mv::Debug::LogWarning("\"playerData\" had no unlocked level; unlocked level " +
                               std::to_string(profile_.ListLevel.back().idLevel));
+    // Levels past the authored records exist only in memory: make them again, so
+    // a relaunch resumes at the profile's level instead of at none.
+    if (IGameLevelManager::Instance) {
+        int last = 0;
+        for (const auto& e : profile_.ListLevel) last = std::max(last, e.idLevel);
+        IGameLevelManager::Instance->HoldLevel(last);
+    }
     Save();
 }
 

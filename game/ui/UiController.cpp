@@ -9,8 +9,9 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/standin/PopupRewardEndGame.h"
 #include "game/standin/RoundAskUI.h"
+#include "game/economy/LuckyWheel.h"
 #include "game/shop/ShopCharacter.h"
-#include "game/standin/UISetting.h"
+#include "game/ui/UISetting.h"
 #include "game/standin/UiLose.h"
 #include "game/standin/UiWin.h"
 #include "game/standin/X_Ray.h"
@@ -51,6 +52,10 @@ void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward
     if (!PopupRewardEndGame || PopupRewardEndGame->IsShow()) return;
     PopupRewardEndGame->Show(true, true);
     PopupRewardEndGame->Init(reward, type);
+}
+
+void UiController::OpenLuckyWheel() {
+    if (luckyWheel) luckyWheel->Show(true, true);
 }
 
 void UiController::OpenShopCharacter() {
