@@ -3,6 +3,7 @@
 #include "content/GameDump.h"
 #include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/ScreensAutomation.h"
 #include "engine/platform/PlatformAutomation.h"
 #include "engine/ui/UiAutomation.h"
 
@@ -14,6 +15,7 @@ void RegisterContent() {
     RegisterScenes();
     RegisterGameDump();
     RegisterServicesDump();
+    RegisterScreensCommands();
 }
 
 int FirstScene() { return 0; }
