@@ -46,6 +46,7 @@ struct Options {
     std::string screenshot;
     std::string showcase;
     long long seed = -1;
+    int level = 0;  // --level N: levels 1..N-1 complete, N current, before the script runs
     int windowW = 540, windowH = 960;
     moonvale::BenchOptions bench;
     long long benchStartNs = 0;  // wall clock (ns) just before exec, for the start-up time
@@ -56,7 +57,7 @@ struct Options {
 void Usage() {
     std::fprintf(stderr,
                  "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
-                 "                [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
+                 "                [--screenshot FILE] [--window WxH] [--showcase NAME] [--level N]\n"
                  "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n"
                  "                [--remote-config URL] [--report-server URL]\n");
 }
@@ -122,6 +123,9 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--seed") {
             if (!value(v)) return false;
             if (!ParseCount(v, 0, LLONG_MAX, o.seed)) return BadValue(a, v, "a whole number >= 0");
+        } else if (a == "--level") {
+            if (!value(v)) return false;
+            if (!mv::AutomationDriver::ParseInt(v, o.level) || o.level < 1) return BadValue(a, v, "a level number from 1");
         } else if (a == "--showcase") {
             if (!value(o.showcase)) return false;
         } else if (a == "--window") {
@@ -198,7 +202,17 @@ void ShutDownServices() {
 }
 
 // Runs a script file ("-" for standard input) to its end; 0 when every line passed.
-int RunScriptFile(const std::string& script, mv::AutomationDriver& driver) {
+// --level N runs as the script's first command.
+int RunScriptFile(const Options& o, mv::AutomationDriver& driver) {
+    const std::string& script = o.script;
+    if (o.level > 0) {
+        std::string error;
+        bool quit = false;
+        if (!driver.Execute("level " + std::to_string(o.level), 0, error, quit)) {
+            std::fprintf(stderr, "moonvale: --level %d: %s\n", o.level, error.c_str());
+            return 1;
+        }
+    }
     if (script == "-") return driver.Run(std::cin, "<stdin>");
     std::error_code ec;
     // A folder or a device (/dev/zero) is no script: only a plain file is read.
@@ -232,7 +246,7 @@ int RunHeadless(const Options& o) {
         driver.RunFrames(60 * 60);
         return 0;
     }
-    return RunScriptFile(o.script, driver);
+    return RunScriptFile(o, driver);
 }
 
 constexpr int kMainSceneIndex = 1;  // the lobby's scene
@@ -274,7 +288,7 @@ struct WindowedFrame {
 int RunScript(const Options& o, WindowedFrame& frame) {
     // Scripts step a fixed 1/60 s a frame so runs are repeatable.
     mv::AutomationDriver driver([&frame] { frame(mv::Engine::kHeadlessStep); });
-    return RunScriptFile(o.script, driver);
+    return RunScriptFile(o, driver);
 }
 
 int RunLoop(WindowedFrame& frame) {

@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 
 #include "content/GameDump.h"
+#include "content/LevelCommands.h"
 #include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/ScreensAutomation.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     mv::RegisterPlatformCommands();
     RegisterScenes();
     RegisterGameDump();
+    RegisterLevelCommands();
     RegisterServicesDump();
     RegisterScreensCommands();
 }

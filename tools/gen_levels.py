@@ -7,6 +7,9 @@ least one clue that singles out the culprit:
   isLook  - more suspects point at the culprit than at anyone else;
   isItems - the culprit wears an item of items.ItemList that nobody else wears.
 Records 50-59 are the pool reused past the last authored level.
+From REDRAWN_FROM on the game redraws the culprit at play time, so those records'
+items.ItemList also names every hat, hair and glasses anyone wears: whoever is
+drawn, the hint has a picture of one of the culprit's items.
 Usage: tools/gen_levels.py [--count N] [--seed S] [--out PATH]
 """
 import argparse
@@ -25,6 +28,7 @@ ROLES = ["Hunter", "Wolf", "Bodyguard", "Witch", "Seer", "Lycan"]
 INTRO_ROLES = ["Wolf", "Seer", "Bodyguard", "Witch", "Hunter", "Lycan"]
 # The outfit elements the line-up matches against the item pictures, in its order.
 ITEM_SLOTS = [("Glass", GLASSES), ("Hair", HAIR), ("Hat", HATS), ("Skin", SKINS)]
+REDRAWN_FROM = 27
 
 
 def suspect_count(level):
@@ -94,6 +98,11 @@ def level(rng, lid):
     is_look = lid <= 2 or not is_items or rng.random() < 0.5
     unique = give_unique_item(rng, outfits, culprit)
     pictures = item_list(rng, outfits[culprit], unique)
+    if lid >= REDRAWN_FROM:
+        for o in outfits:
+            for slot in ("Hat", "Hair", "Glass"):
+                if o[slot] and o[slot] not in pictures:
+                    pictures.append(o[slot])
     targets = targets_for(rng, n, culprit) if is_look else {k: rng.choice([t for t in range(n) if t != k]) for k in range(n)}
     return {
         "dictCharacter": {str(k): {"character": outfits[k], "target": targets[k]} for k in range(n)},

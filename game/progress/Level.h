@@ -48,6 +48,13 @@ public:
     void SetTarget();
     void SetFuntion();
     void SetItemRoler();
+
+    // Levels from here on draw their culprit anew each time they are played.
+    static constexpr int kRedrawnFrom = 27;
+    // The redraw, made once when a play of the level starts (before any clue is
+    // shown): a new culprit, the targets and bubbles that follow from it, and
+    // ItemRoler holding the new culprit's items only.
+    void RedrawCulprit();
 };
 
 struct SceneInGame {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
+#include "game/progress/IGameLevelManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/standin/StandInButton.h"
 #include "game/ui/UiController.h"
@@ -22,6 +23,12 @@ void ActionManager::Awake() {
     MakeStandInButton(&lose->transform(), "LoseClose", [this] { ClickClose(); });
     lose->SetActive(false);
     GameManager::Instance->ResultAction = true;
+    // A play of a redrawn level starts here: its culprit is drawn before any
+    // clue names it, and the line-up (a revive too) keeps it.
+    Level* level = nullptr;
+    if (auto* cat = IGameLevelManager::Instance;
+        cat && cat->currentLevel() >= Level::kRedrawnFrom && cat->TryGetLevelData(cat->currentLevel(), level))
+        level->RedrawCulprit();
     // The role action closes the loading overlay that Play opened.
     if (auto* ui = GameManager::Instance->UiController()) ui->OpenLoading(false);
 }
