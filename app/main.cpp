@@ -15,6 +15,7 @@
 
 #include "content/BenchRun.h"
 #include "content/BenchScene.h"
+#include "content/autoplay/AutoPlayer.h"
 #include "content/Boot.h"
 #include "content/Showcase.h"
 #include "engine/automation/AutomationDriver.h"
@@ -46,6 +47,7 @@ struct Options {
     std::string screenshot;
     std::string showcase;
     long long seed = -1;
+    int autoplay = -1;  // --autoplay N: the built-in player plays N levels
     int level = 0;  // --level N: levels 1..N-1 complete, N current, before the script runs
     int windowW = 540, windowH = 960;
     moonvale::BenchOptions bench;
@@ -57,7 +59,7 @@ struct Options {
 void Usage() {
     std::fprintf(stderr,
                  "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
-                 "                [--screenshot FILE] [--window WxH] [--showcase NAME] [--level N]\n"
+                 "                [--autoplay N] [--screenshot FILE] [--window WxH] [--showcase NAME] [--level N]\n"
                  "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n"
                  "                [--remote-config URL] [--report-server URL]\n");
 }
@@ -123,6 +125,11 @@ bool Parse(int argc, char** argv, Options& o) {
         else if (a == "--seed") {
             if (!value(v)) return false;
             if (!ParseCount(v, 0, LLONG_MAX, o.seed)) return BadValue(a, v, "a whole number >= 0");
+        } else if (a == "--autoplay") {
+            if (!value(v)) return false;
+            long long n = 0;
+            if (!ParseCount(v, 0, INT_MAX, n)) return BadValue(a, v, "a whole number >= 0");
+            o.autoplay = static_cast<int>(n);
         } else if (a == "--level") {
             if (!value(v)) return false;
             if (!mv::AutomationDriver::ParseInt(v, o.level) || o.level < 1) return BadValue(a, v, "a level number from 1");
@@ -241,6 +248,7 @@ int RunHeadless(const Options& o) {
     }
     mv::SceneManager::LoadSceneAsync(FirstScene(o));
     mv::AutomationDriver driver([&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
+    if (o.autoplay >= 0 && o.script.empty()) return moonvale::AutoPlayer::ForDriver(driver).Play(o.autoplay);
     if (o.script.empty()) {
         // No script: run a minute of game time and stop.
         driver.RunFrames(60 * 60);
@@ -356,6 +364,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     mv::Random::InitState(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
+    moonvale::AutoPlayer::Seed() = o.seed >= 0 ? static_cast<uint64_t>(o.seed) : 0;
     if (!OpenPrefs(o)) return 3;
     SetUpServices(o);
     const int code = o.headless ? RunHeadless(o) : RunWindowed(o);

@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 
 #include "content/GameDump.h"
+#include "content/autoplay/AutoplayCommands.h"
 #include "content/LevelCommands.h"
 #include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     mv::RegisterPlatformCommands();
     RegisterScenes();
     RegisterGameDump();
+    RegisterAutoplayCommands();
     RegisterLevelCommands();
     RegisterServicesDump();
     RegisterScreensCommands();

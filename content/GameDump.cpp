@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/VerdictDump.h"
 #include "content/LineupDump.h"
 #include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
@@ -119,6 +120,7 @@ void RegisterGameDump() {
         if (!PlayerDataManager::Instance) return nullptr;
         return PlayerDataManager::Instance->GetKey();
     });
+    AutomationDriver::RegisterDumpSection("verdict", VerdictDump);
 }
 
 }  // namespace moonvale

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/prefs/DataDirLock.h"
@@ -29,6 +30,8 @@ struct Store {
     std::function<void(const std::string&)> onSaveFailed;
     std::chrono::steady_clock::time_point lastRefusal{};
     double retryInterval = 1.0;
+    bool grouping = false;                       // inside Together, in one transaction
+    std::vector<std::function<void()>> grouped;  // how to keep each change of the group
 };
 Store& S() {
     static Store s;
@@ -80,6 +83,8 @@ void WriteThrough(const std::string& key, Write write, Keep keep) {
     if (!write(s.db)) {
         keep();
         ReportRefusal(key);
+    } else if (s.grouping) {
+        s.grouped.emplace_back(keep);
     }
 }
 
@@ -193,7 +198,7 @@ T GetAs(const std::string& key, const T& defaultValue, bool (*convert)(const Sto
 void SetValue(const std::string& key, const PlayerPrefs::Value& value) {
     ++g_revision;
     WriteThrough(
-        key, [&](PrefsDatabase& db) { return db.Set(key, value); }, [&] { S().unsaved.Set(key, value); });
+        key, [&](PrefsDatabase& db) { return db.Set(key, value); }, [key, value] { S().unsaved.Set(key, value); });
 }
 }  // namespace
 
@@ -205,6 +210,29 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& d)
 void PlayerPrefs::SetInt(const std::string& key, int v) { SetValue(key, v); }
 void PlayerPrefs::SetFloat(const std::string& key, float v) { SetValue(key, v); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& v) { SetValue(key, v); }
+
+void PlayerPrefs::Together(const std::function<void()>& writes) {
+    Store& s = S();
+    // Nested groups join the outer one.
+    if (s.grouping) return writes();
+    s.grouping = s.db.isOpen() && s.unsaved.empty() && s.db.Begin();
+    if (!s.grouping) return writes();
+    s.grouped.clear();
+    writes();
+    s.grouping = false;
+    if (s.db.Commit()) {
+        s.grouped.clear();
+        return;
+    }
+    // The file took none of them: keep every change of the group in memory, as a
+    // refused single set is kept, so reads still see them and the next set retries.
+    const std::string reason = s.db.lastError();
+    s.db.Rollback();
+    s.db.SetLastError(reason);
+    for (auto& keep : s.grouped) keep();
+    s.grouped.clear();
+    ReportRefusal("a group of changes");
+}
 
 bool PlayerPrefs::HasKey(const std::string& key) {
     if (!S().db.isOpen()) return false;
@@ -220,7 +248,7 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
     ++g_revision;
     WriteThrough(
-        key, [&](PrefsDatabase& db) { return db.Delete(key); }, [&] { S().unsaved.Delete(key); });
+        key, [&](PrefsDatabase& db) { return db.Delete(key); }, [key] { S().unsaved.Delete(key); });
 }
 
 void PlayerPrefs::DeleteAll() {

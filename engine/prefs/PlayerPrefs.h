@@ -34,6 +34,9 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save() {}  // writes are already durable
+    // Runs writes as one: a process killed part way keeps none of them. When the
+    // file refuses the group, all of its changes are kept in memory like a refused set.
+    static void Together(const std::function<void()>& writes);
 
     // A value that cannot be read as the type asked for is kept under "KEY.corrupt"
     // (older copies move to "KEY.corrupt.1" ... up to kKeptCopies in all) before the

@@ -50,6 +50,12 @@ public:
     std::map<std::string, StoredValue> All();
 
     const std::string& lastError() const { return lastError_; }
+    void SetLastError(const std::string& text) { lastError_ = text; }
+
+    // Groups the writes between them into one durable write (all or none).
+    bool Begin();
+    bool Commit();
+    void Rollback();
 
 private:
     enum Stmt { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kStmtCount };

@@ -95,13 +95,6 @@ Level ParseLevel(const nlohmann::json& j) {
     return l;
 }
 
-nlohmann::json ReadJson(const std::string& name) {
-    std::string path = ContentPaths::DataFile(name);
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    return nlohmann::json::parse(in);
-}
-
 }  // namespace
 
 std::vector<Level> LevelCatalogueFile::ParseLevels(const nlohmann::json& j) {
@@ -120,7 +113,7 @@ std::vector<SceneInGame> LevelCatalogueFile::ParseScenes(const nlohmann::json& j
 
 DataLevel LevelCatalogueFile::LoadLevels() {
     try {
-        return DataLevel{ParseLevels(ReadJson("levels.json"))};
+        return DataLevel{ParseLevels(ContentPaths::ReadDataJson("levels.json"))};
     } catch (const std::exception& e) {
         mv::Debug::LogError(ContentPaths::DataFile("levels.json") + ": " + e.what());
         return {};
@@ -129,7 +122,7 @@ DataLevel LevelCatalogueFile::LoadLevels() {
 
 std::vector<SceneInGame> LevelCatalogueFile::LoadScenes() {
     try {
-        return ParseScenes(ReadJson("scenes.json"));
+        return ParseScenes(ContentPaths::ReadDataJson("scenes.json"));
     } catch (const std::exception& e) {
         mv::Debug::LogError(ContentPaths::DataFile("scenes.json") + ": " + e.what());
         return {};

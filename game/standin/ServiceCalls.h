@@ -3,6 +3,7 @@
 // Each call is recorded by name so the start-up order can be checked.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ enum class RewardAdStatus : int32_t {
     NoVideoNoInterstitialReward = 3
 };
 
-// Ad mediation (10.1): with fill 0 no video is available ("No Video!"); else
+// Ad mediation: with fill 0 no video is available ("No Video!"); else
 // the video is watched at once and its reward paid before the call returns.
 struct MevaltAdManager {
     static float& fill() {
@@ -35,6 +36,10 @@ struct MevaltAdManager {
     static void Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
     static RewardAdStatus ShowAdsReward(const std::function<void()>& reward, const std::string& placement, bool) {
         ServiceCalls::Record("MevaltAdManager.ShowAdsReward." + placement);
+        if (!online()) {
+            ServiceCalls::Record("No Internet!");
+            return RewardAdStatus::NoInternet;
+        }
         if (fill() <= 0.f) {
             ServiceCalls::Record("No Video!");
             if (auto* popup = PopupDialogCanvas::Instance()) popup->Show("No Video!");
@@ -46,6 +51,16 @@ struct MevaltAdManager {
     static void ShowInterstitial(const std::string& placement) {
         ServiceCalls::Record("MevaltAdManager.ShowInterstitial." + placement);
     }
+    // false: every rewarded video answers "No Internet!".
+    static bool& online() {
+        static bool on = true;
+        return on;
+    }
+};
+
+// The store-rating popup: recorded only.
+struct PopupRateGame {
+    static void Show() { ServiceCalls::Record("PopupRateGame.Show"); }
 };
 
 // App-open ad platform: initialises at once, always has an ad, never shows one.

@@ -136,6 +136,25 @@ TEST_F(PrefsFaultsTest, LockedFileKeepsChangesInMemoryAndSavesThemLater) {
     EXPECT_TRUE(PlayerPrefs::SaveError().empty());
 }
 
+TEST_F(PrefsFaultsTest, AGroupOfChangesTheFileRefusesIsKeptWhole) {
+    PlayerPrefs::SetInt("GOLD", 100);
+    Sql("BEGIN IMMEDIATE");  // the group cannot start its transaction
+    PlayerPrefs::Together([] {
+        PlayerPrefs::SetInt("GOLD", 150);
+        PlayerPrefs::Together([] { PlayerPrefs::SetInt("KEY", 1); });  // a nested group joins
+        PlayerPrefs::DeleteKey("REWARD_STEP");
+    });
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 150);
+    EXPECT_EQ(PlayerPrefs::GetInt("KEY"), 1);
+    EXPECT_FALSE(PlayerPrefs::SaveError().empty());
+    Sql("COMMIT");
+    PlayerPrefs::Together([] { PlayerPrefs::SetInt("GOLD", 175); });
+    EXPECT_EQ(PlayerPrefs::UnsavedCount(), 0u);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 175);
+    EXPECT_EQ(PlayerPrefs::GetInt("KEY"), 1);
+}
+
 TEST_F(PrefsFaultsTest, ClosingRetriesWhatTheFileRefused) {
     Sql("BEGIN IMMEDIATE");
     PlayerPrefs::SetInt("GOLD", 250);
