@@ -18,6 +18,7 @@
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameManager.h"
 #include "game/ui/UiController.h"
+#include "game/ui/PopupGDPR.h"
 #include "game/ui/UiMainLobby.h"
 #include "game/investigation/SpawnSuspect.h"
 #include "game/investigation/Suspect.h"
@@ -67,6 +68,10 @@ protected:
     void StartFromTheLobby() {
         UiMainLobby* lobby = GameManager::Instance->UiController()->UiMainLobby.get();
         ASSERT_NE(lobby, nullptr);
+        // A first launch's consent popup covers the lobby: answered first, as a player does.
+        if (PopupGDPR* consent = GameManager::Instance->UiController()->popupGDPR.get();
+            consent && consent->gameObject()->activeSelf())
+            consent->OnClickAgree();
         lobby->BtnPlay()->onClick.Invoke();
         mv::GameObject* close = nullptr;
         for (int i = 0; i < 120 && !close; ++i) {
