@@ -11,6 +11,7 @@
 
 #include "content/BenchRun.h"
 #include "content/Boot.h"
+#include "content/LevelJump.h"
 #include "content/Showcase.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/Debug.h"
@@ -33,6 +34,7 @@ struct Options {
     std::string screenshot;
     std::string showcase;
     long long seed = -1;
+    int level = 0;  // --level N: start on level N
     int windowW = 540, windowH = 960;
     moonvale::BenchOptions bench;
     long long benchStartNs = 0;  // wall clock (ns) just before exec, for the start-up time
@@ -40,7 +42,7 @@ struct Options {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
+                 "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--level N] [--script FILE|-]\n"
                  "                [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
                  "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n");
 }
@@ -68,6 +70,11 @@ bool Parse(int argc, char** argv, Options& o) {
             char* end = nullptr;
             o.seed = std::strtoll(v.c_str(), &end, 10);
             if (*end) return false;
+        } else if (a == "--level") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.level = static_cast<int>(std::strtol(v.c_str(), &end, 10));
+            if (*end || o.level < 1) return false;
         } else if (a == "--showcase") {
             if (!value(o.showcase)) return false;
         } else if (a == "--window") {
@@ -135,6 +142,7 @@ int RunHeadless(const Options& o) {
         });
     }
     mv::SceneManager::LoadSceneAsync(FirstScene(o));
+    if (o.level > 0) moonvale::LevelJump::ApplyInLobby(o.level);
     mv::AutomationDriver driver([&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
     if (o.script.empty()) {
         // No script: run a minute of game time and stop.
@@ -212,6 +220,7 @@ int RunWindowed(const Options& o) {
         });
         moonvale::RegisterContent();
         if (o.bench.scenes.empty()) mv::SceneManager::LoadSceneAsync(FirstScene(o));
+        if (o.level > 0) moonvale::LevelJump::ApplyInLobby(o.level);
         WindowedFrame frame{*window, engine, renderer, false, o.benchStartNs};
         rc = o.script.empty() ? RunLoop(o, frame) : RunScript(o, frame);
         if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {

@@ -1,6 +1,7 @@
 #include "content/Boot.h"
 
 #include "content/GameDump.h"
+#include "content/LevelJump.h"
 #include "content/scenes/Scenes.h"
 #include "engine/ui/UiAutomation.h"
 
@@ -10,6 +11,7 @@ void RegisterContent() {
     mv::UiAutomation::Register();
     RegisterScenes();
     RegisterGameDump();
+    LevelJump::Register();
 }
 
 int FirstScene() { return 0; }

@@ -13,6 +13,7 @@
 #include "game/progress/PlayerManager.h"
 #include "game/standin/UiController.h"
 #include "game/standin/UiMainLobby.h"
+#include "game/standin/VibrationController.h"
 
 namespace moonvale {
 namespace {
@@ -52,6 +53,7 @@ void BuildMainScene(mv::Scene&) {
     levels->BuildIndex();
     mv::GameObject* gmObj = mv::GameObject::Create("GameManager");
     auto* gm = gmObj->AddComponent<GameManager>();
+    gm->vibrationController = gmObj->AddComponent<VibrationController>();
     gm->levelConstraint->startIndexes = {3};
     gm->ActionSceneIndex = 2;
     gm->mainCamera = BuildCameraRig();

@@ -1,11 +1,14 @@
 #include "content/scenes/Scenes.h"
+#include "content/art/ArtLibrary.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "game/standin/SoundManager.h"
+#include "game/util/SpriteNames.h"
 
 namespace moonvale {
 
 void RegisterScenes() {
+    SpriteNames::SetResolver([](const std::string& name) { return ArtLibrary::Sprite(name); });
     mv::SceneManager::RegisterScene(0, "Start", BuildStartScene);
     mv::SceneManager::RegisterScene(1, "Main", BuildMainScene);
     mv::SceneManager::RegisterScene(2, "RoleAction", BuildRoleActionScene);

@@ -14,7 +14,7 @@
 #include "game/progress/MevaltDataLevel.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
-#include "game/standin/ActionManager.h"
+#include "game/roles/ActionManager.h"
 #include "game/standin/LobbyManager.h"
 #include "game/standin/SoundManager.h"
 #include "game/standin/UITutorial.h"

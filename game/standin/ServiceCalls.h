@@ -15,11 +15,6 @@ struct ServiceCalls {
     static void Record(const std::string& name) { Log().push_back(name); }
 };
 
-// Ad mediation (10.1).
-struct MevaltAdManager {
-    static void Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
-};
-
 // App-open ad platform: initialises at once, always has an ad, never shows one.
 struct AppOpenAdPlatform {
     static void Initialize(const std::function<void()>& done) {
