@@ -20,6 +20,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/FrameLimiter.h"
+#include "engine/platform/Haptics.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
@@ -129,6 +130,7 @@ int RunScriptFile(const std::string& script, mv::AutomationDriver& driver) {
 
 int RunHeadless(const Options& o) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the mixer still runs
+    mv::Haptics::SetDeviceAllowed(false);    // vibration requests are recorded, nothing rumbles
     mv::Engine engine;
     moonvale::RegisterContent();
     if (!o.bench.scenes.empty()) {

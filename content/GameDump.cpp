@@ -1,5 +1,9 @@
 #include "content/GameDump.h"
 
+#include "content/shop/LookDump.h"
+#include "content/AudioDump.h"
+#include "content/RoleDump.h"
+
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
@@ -63,7 +67,10 @@ void RegisterGameDump() {
     mv::AutomationDriver::RegisterCommand("expect-dump", CmdExpectDump);
     mv::AutomationDriver::RegisterCommand("until-dump", CmdUntilDump);
     using mv::AutomationDriver;
+    RegisterAudioDump();
+    RegisterRoleDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
+    RegisterLookDump();
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {
         if (!GameManager::Instance) return nullptr;
         return GameManager::Instance->CurrentLevel();

@@ -391,6 +391,14 @@ def mu_round_ask(b):
          lead=[(2, 1, 76), (3, 1, 74), (6, 2, 72), (10, 1, 77), (11, 1, 76), (14, 2, 74)])
 
 
+def mu_coffin(b):
+    # A slow, solemn march with a tolling bell: plays over the game when it falls silent.
+    song(b, 60, [(38, 41, 45), (34, 38, 41)], [0, None, 1, None, 2, None, 1, None], bass="root",
+         drums="heart", pad_shape="warm", lead=[(0, 1, 74), (1, 1, 72), (2, 2, 69), (4, 1.5, 70), (6, 2, 69)])
+    for t in (0.0, 4.0):
+        b.tone(t, 0.05, midi(62), 0.12, attack=0.002, release=1.8, decay=1.2)
+
+
 # (clip name, seconds, generator, what it is); lengths are whole bars of each tempo.
 MUSIC = [
     ("AudiosLobby", 12.0, mu_lobby, "lobby music, C major, 80 bpm"),
@@ -400,6 +408,7 @@ MUSIC = [
     ("HunterRun", 8.0, mu_hunter_run, "hunter's chase, D minor drive, 150 bpm"),
     ("LycanBGM", 8.0, mu_lycan, "wolf's night, E minor drone and heartbeat, 90 bpm"),
     ("RoundAskBGM", 12.0, mu_round_ask, "interrogation, A minor sevenths, 100 bpm"),
+    ("CoffinTheme", 8.0, mu_coffin, "coffin theme, D minor march and bell, 60 bpm"),
 ]
 
 
@@ -410,7 +419,8 @@ def write_readme(out):
              "Files are named after the sound data's clips. The `GameSound` values without a clip",
              "of their own use: `BGM` -> `AudioBgs`, `Footstep` -> `AudioFootStep`, `Spin` ->",
              "`AudioSpinWheel`, `Lobby` -> `AudiosLobby`, `ClockTick` -> `AudioClockTick`,",
-             "`RewardClick` -> `AudioRewardClick`; every other value has the file of its own name.", "",
+             "`RewardClick` -> `AudioRewardClick`; every other value has the file of its own name.",
+             "`CoffinTheme` is the sound manager's coffin-theme source, not a clip of the sound data.", "",
              "## Effects (one-shots, at most 1.5 s)", "", "| Clip | Seconds | Sound |", "|---|---|---|"]
     lines += ["| `%s` | %.2f | %s |" % (n, s, d) for n, s, _, d in EFFECTS]
     lines += ["", "## Music (seamless loops)", "", "| Clip | Seconds | Sound |", "|---|---|---|"]

@@ -28,7 +28,7 @@ public:
     static std::shared_ptr<mv::Texture> MouthTexture(int id);
     // The story figures' skins: "Wolf", "Witch", "Villager0".."Villager3".
     static std::shared_ptr<mv::Texture> StorySkin(const std::string& name);
-    // The story faces: "EyeWolf", "EyeSad", "MouthWolf", "MouthSad".
+    // The story faces: "EyeWolf", "EyeSad", "EyeHappy", "MouthWolf", "MouthSad", "MouthHappy".
     static std::shared_ptr<mv::Texture> StoryFace(const std::string& name);
     // A plain white texture for untextured, coloured materials.
     static std::shared_ptr<mv::Texture> White();

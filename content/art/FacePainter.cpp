@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <map>
+#include <vector>
 
 #include "content/art/Canvas.h"
 #include "content/art/Palette.h"
@@ -179,6 +180,29 @@ const std::map<std::string, Draw>& Specials() {
              Fangs(c, kMouth.y + 3);
          }},
         {"MouthSad", [](Canvas& c) { c.Arc(kMouth + vec2(0, 16), 16, kPi * 1.2f, kPi * 1.8f, 6, Ink); }},
+        // Relief: eyes squeezed shut in a grin, rosy cheeks; a wide open smile.
+        {"EyeHappy",
+         [](Canvas& c) {
+             for (vec2 e : kEyes) {
+                 c.Ellipse(e + vec2(0, 16), {11, 5}, Pink);
+                 c.Arc(e + vec2(0, 9), 12, kPi * 1.15f, kPi * 1.85f, 6, Ink);
+             }
+         }},
+        {"MouthHappy",
+         [](Canvas& c) {
+             // A "D" laid flat: the straight edge on top (the canvas is y-down).
+             auto half = [](vec2 centre, vec2 r) {
+                 std::vector<vec2> pts;
+                 for (int i = 0; i <= 16; ++i) {
+                     float a = kPi * i / 16.f;
+                     pts.push_back(centre + vec2(std::cos(a) * r.x, std::sin(a) * r.y));
+                 }
+                 return pts;
+             };
+             c.Polygon(half(kMouth + vec2(0, -6), {23, 20}), Ink);
+             c.Polygon(half(kMouth + vec2(0, -3), {18, 15}), DarkRed);
+             c.Ellipse(kMouth + vec2(0, 7), {9, 4}, Coral);
+         }},
     };
     return m;
 }

@@ -1,9 +1,14 @@
 // The main scene: lobby, game controller, catalogue, profile, camera rig, UI.
 #include "content/scenes/Scenes.h"
+#include "content/rig/Figure.h"
+#include "content/shop/LobbyFigures.h"
+#include "content/shop/ShopArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
+#include "game/core/ContentPaths.h"
+#include "game/audio/VibrationController.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefabStorage.h"
 #include "game/progress/GameLevelManager.h"
@@ -13,7 +18,6 @@
 #include "game/progress/PlayerManager.h"
 #include "game/standin/UiController.h"
 #include "game/standin/UiMainLobby.h"
-#include "game/standin/VibrationController.h"
 
 namespace moonvale {
 namespace {
@@ -56,10 +60,14 @@ void BuildMainScene(mv::Scene&) {
     gm->vibrationController = gmObj->AddComponent<VibrationController>();
     gm->levelConstraint->startIndexes = {3};
     gm->ActionSceneIndex = 2;
+    gm->dataShop = DataShop::Load(ContentPaths::DataFile("shop.json"));
+    ShopArt::Configure(*gm);
     gm->mainCamera = BuildCameraRig();
     gm->mainCamera1 = gm->mainCamera->camera.get();
     gm->Light = mv::GameObject::Create("Directional Light");
     gm->Model = mv::GameObject::Create("Model");
+    Figure::Build(*gm->Model);
+    LobbyFigures::AttachSkinModel(*gm->Model);
     gm->ModelWin = mv::GameObject::Create("ModelWin");
     gm->ModelLose = mv::GameObject::Create("ModelLose");
     gm->ModelWin->SetActive(false);

@@ -2,7 +2,7 @@
 #include "content/art/ArtLibrary.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
-#include "game/standin/SoundManager.h"
+#include "content/scenes/SoundManagerPrefab.h"
 #include "game/util/SpriteNames.h"
 
 namespace moonvale {
@@ -14,9 +14,7 @@ void RegisterScenes() {
     mv::SceneManager::RegisterScene(2, "RoleAction", BuildRoleActionScene);
     mv::SceneManager::RegisterScene(3, "SideStepMap", BuildLevelScene);
     mv::SceneManager::RegisterScene(4, "MoveAroundMap", BuildLevelScene);
-    mv::Resources::Register("SoundManager", mv::MakePrefab("SoundManager", [](mv::GameObject& go) {
-                                go.AddComponent<SoundManager>();
-                            }));
+    mv::Resources::Register("SoundManager", SoundManagerPrefab());
 }
 
 }  // namespace moonvale

@@ -119,6 +119,9 @@ void WolfUi(WolfAttack& wolf, GameObject* set) {
         if (w) w->InitTut();
     };
     wolf.Tutorial = tut->gameObject();
+    // Hidden until the game's start shows one of them (no flash as the set switches on).
+    card->gameObject()->SetActive(false);
+    tut->gameObject()->SetActive(false);
 }
 
 void WitchUi(WitchAttack& witch, GameObject* set) {
@@ -141,6 +144,8 @@ void WitchUi(WitchAttack& witch, GameObject* set) {
         if (w) w->InitTut();
     };
     witch.Tut = tut->gameObject();
+    for (GameObject* go : {hint->gameObject(), witch.KillBtn->gameObject(), witch.RevivalBtn->gameObject(), tut->gameObject()})
+        go->SetActive(false);
 }
 
 ShapeBuilder JarShape() {

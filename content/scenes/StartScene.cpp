@@ -1,4 +1,5 @@
 #include "content/scenes/Scenes.h"
+#include "content/scenes/SoundManagerPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -83,6 +84,7 @@ void BuildStartScene(mv::Scene&) {
     auto* loading = loadingGo->AddComponent<LoadingStartManager>();
     BuildLoadingCanvas(*loading);
     mv::GameObject::Create("GameService")->AddComponent<GameService>();
+    BuildSoundManager(*mv::GameObject::Create("SoundManager"));
 }
 
 }  // namespace moonvale

@@ -7,7 +7,7 @@
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IGameplayManager.h"
 #include "game/progress/IPlayerProgressManager.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UiController.h"
 
 namespace moonvale {
@@ -15,7 +15,10 @@ namespace moonvale {
 void EndgameAction::OnEnter() {
     MevaltFSMAction::OnEnter();
     ProcessWinLose();
-    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(GetGameManager()->CurrentResult());
+    // A level can end undecided (a verdict scene closed early): it has no result sound.
+    const LevelResult result = GetGameManager()->CurrentResult();
+    if (result == LevelResult::NotDecided) return;
+    if (auto* sound = SoundManager::Instance()) sound->PlayFxSound(result);
 }
 
 void EndgameAction::ProcessWinLose() {

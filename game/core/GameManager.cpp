@@ -15,8 +15,9 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/roles/ActionManager.h"
+#include "game/shop/SkinModel.h"
 #include "game/standin/LobbyManager.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UITutorial.h"
 #include "game/standin/UiController.h"
 #include "game/standin/UiMainLobby.h"
@@ -62,23 +63,28 @@ void GameManager::Start() {
 }
 
 void GameManager::PickCosmetics() {
-    Circle = PickCosmetic(TypeEquipment::Circle, countCircle, DefaultCircle);
-    Skin = PickCosmetic(TypeEquipment::Skin, countSkin, DefaultSkin);
-    Eye = PickCosmetic(TypeEquipment::Eye, countEye, DefaultEye);
-    Mouth = PickCosmetic(TypeEquipment::Mouth, countMouth, DefaultMouth);
+    const auto& pictures = DataTextureSkin;
+    auto icon = [&](TypeEquipment kind, int id, const std::shared_ptr<mv::Sprite>& fallback) {
+        auto s = id >= 0 ? pictures.GetIcon(kind, id) : nullptr;
+        return s ? s : fallback;
+    };
+    Circle = icon(TypeEquipment::Circle, PickCosmetic(TypeEquipment::Circle, countCircle), DefaultCircle);
+    int skin = PickCosmetic(TypeEquipment::Skin, countSkin);
+    Skin = skin >= 0 && skin < pictures.SkinTextureCount() ? pictures.GetSkin(skin)
+                                                           : moonvale::DataTextureSkin::PictureOf(DefaultSkin.get());
+    Eye = icon(TypeEquipment::Eye, PickCosmetic(TypeEquipment::Eye, countEye), DefaultEye);
+    Mouth = icon(TypeEquipment::Mouth, PickCosmetic(TypeEquipment::Mouth, countMouth), DefaultMouth);
 }
 
-std::string GameManager::PickCosmetic(TypeEquipment kind, int& count, const std::string& fallback) {
+int GameManager::PickCosmetic(TypeEquipment kind, int& count) {
     auto* store = moonvale::PlayerDataManager::Instance;
     count = 0;
-    for (int id : dataShop.ListFor(kind))
-        if (store->GetUnlockSkin(kind, id)) ++count;
-    if (count > 1) {
-        int id = store->GetIdEquipSkin(kind);
-        return kind == TypeEquipment::Skin ? DataTextureSkin.GetSkin(id) : DataTextureSkin.GetIcon(kind, id);
-    }
+    if (auto it = dataShop.dataShop.find(kind); it != dataShop.dataShop.end())
+        for (const auto& item : it->second)
+            if (store->GetUnlockSkin(kind, item.idPlayer)) ++count;
+    if (count > 1) return store->GetIdEquipSkin(kind);
     store->SetUnlockSkin(kind, 0);
-    return fallback;
+    return -1;
 }
 
 void GameManager::Update() {
@@ -170,6 +176,7 @@ void GameManager::LoadScene() {
     SetShown(Light, true);
     SetShown(Model, true);
     modelSkinId = LobbyManager::accusation.ID;
+    if (SkinModel::skinModel) SkinModel::skinModel->SetSkin(modelSkinId);
     SceneInGame map;
     if (Catalogue() && Catalogue()->TryGetMapInfoFromLevel(CurrentLevel(), map))
         mv::SceneManager::UnloadSceneAsync(map.buildIndex);

@@ -16,7 +16,8 @@
 #include "game/progress/Level.h"
 #include "game/progress/LevelConstraint.h"
 #include "game/progress/TypeEquipment.h"
-#include "game/standin/ShopData.h"
+#include "game/shop/DataShop.h"
+#include "game/shop/DataTextureSkin.h"
 
 namespace moonvale {
 
@@ -29,6 +30,7 @@ class MevaltDataLevel;
 class PlayerDataManager;
 class Profile;
 class UiController;
+class VibrationController;
 
 // Which verdict phase a level opens.
 enum class VerdictPhase { RoundAsk, XRay };
@@ -43,8 +45,8 @@ public:
     mv::Ref<moonvale::CameraController> mainCamera;
     mv::Ref<mv::Camera> mainCamera1;
     mv::Ref<mv::GameObject> Light;
-    mv::Ref<mv::Component> vibrationController;
-    moonvale::DataShop dataShop = moonvale::DataShop::Default();
+    mv::Ref<moonvale::VibrationController> vibrationController;
+    moonvale::DataShop dataShop;
     moonvale::DataTextureSkin DataTextureSkin;
     const moonvale::Level* LevelDefault = nullptr;
     int ActionSceneIndex = 2;
@@ -53,10 +55,11 @@ public:
     std::vector<std::shared_ptr<mv::Material>> SkyboxDay;
     std::shared_ptr<mv::Material> skybox;  // the render skybox of the main scene
 
-    // Displayed cosmetics (by sprite or texture name) and their defaults.
-    std::string Skin, Eye, Mouth, Circle, Hat, Hair, Glass;
-    std::string DefaultSkin = "Skin0", DefaultEye = "EyeIcon0", DefaultMouth = "MouthIcon0",
-                DefaultCircle = "CircleIcon0";
+    // The player's displayed cosmetics (the skin a texture, the rest sprites) and
+    // their defaults; null shows the default (or, for hat, hair and glasses, nothing).
+    std::shared_ptr<mv::Texture> Skin;
+    std::shared_ptr<mv::Sprite> Eye, Mouth, Circle, Hat, Hair, Glass;
+    std::shared_ptr<mv::Sprite> DefaultSkin, DefaultEye, DefaultMouth, DefaultCircle;
     std::string ItemHint;
     int modelSkinId = -1;  // the suspect the displayed model is dressed as
 
@@ -85,7 +88,7 @@ public:
     moonvale::UiController* UiController() const { return uiController.get(); }
     moonvale::CameraController* MainCamera() const { return mainCamera.get(); }
     mv::Camera* Camera() const { return mainCamera1.get(); }
-    mv::Component* VibrationController() const { return vibrationController.get(); }
+    moonvale::VibrationController* VibrationController() const { return vibrationController.get(); }
     moonvale::PlayerDataManager* PlayerDataManager() const;
     bool IsLevelLoading() const { return isLevelLoading_; }
     GameplaySession CachedSession() const { return cachedSession_; }
@@ -110,7 +113,9 @@ public:
 
 private:
     void PickCosmetics();
-    std::string PickCosmetic(TypeEquipment kind, int& count, const std::string& fallback);
+    // The equipped id of a kind when more than its starter is unlocked, else -1
+    // (and the starter is unlocked and equipped).
+    int PickCosmetic(TypeEquipment kind, int& count);
     void RandomSkybox();
     static void SetShown(const mv::Ref<mv::GameObject>& go, bool shown);
     mv::Routine EndAfter(LevelResult result, float delayTime);

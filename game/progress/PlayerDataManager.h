@@ -8,13 +8,14 @@
 #include "engine/core/Event.h"
 #include "game/progress/TypeEquipment.h"
 #include "game/progress/TypeItem.h"
+#include "game/shop/IDataSkin.h"
 
 namespace moonvale {
 
 class MevaltDataLevel;
 class LevelConstraint;
 
-class PlayerDataManager : public mv::Component {
+class PlayerDataManager : public mv::Component, public IDataSkin {
 public:
     static PlayerDataManager* Instance;
 
@@ -36,12 +37,12 @@ public:
     MevaltDataLevel* GetDataLevel(const LevelConstraint& levelConstraint);
     void SetDataLevel(MevaltDataLevel* record);
 
-    bool GetUnlockSkin(TypeEquipment kind, int id) const;
-    void SetUnlockSkin(TypeEquipment kind, int id);
-    int GetIdEquipSkin(TypeEquipment kind) const;
-    void SetIdEquipSkin(TypeEquipment kind, int id);
-    int GetVideoSkinCount(TypeEquipment kind, int id) const;
-    void SetVideoSkinCount(TypeEquipment kind, int id, int number);
+    bool GetUnlockSkin(TypeEquipment kind, int id) const override;
+    void SetUnlockSkin(TypeEquipment kind, int id) override;
+    int GetIdEquipSkin(TypeEquipment kind) const override;
+    void SetIdEquipSkin(TypeEquipment kind, int id) override;
+    int GetVideoSkinCount(TypeEquipment kind, int id) const override;
+    void SetVideoSkinCount(TypeEquipment kind, int id, int number) override;
 
     int GetGold() const;
     void SetGold(int count);

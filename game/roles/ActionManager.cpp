@@ -23,7 +23,7 @@
 #include "game/roles/WitchAttack.h"
 #include "game/services/MevaltAdManager.h"
 #include "game/standin/RoleGames.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/standin/UiController.h"
 #include "game/util/SpriteNames.h"
 

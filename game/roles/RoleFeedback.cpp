@@ -1,8 +1,8 @@
 #include "game/roles/RoleFeedback.h"
 
 #include "game/core/GameManager.h"
-#include "game/standin/SoundManager.h"
-#include "game/standin/VibrationController.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/VibrationController.h"
 
 namespace moonvale {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The role games' sounds and vibrations, through the game controller's services.
-#include "game/standin/GameSound.h"
+#include "game/audio/GameSound.h"
 
 namespace moonvale {
 

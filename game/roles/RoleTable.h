@@ -3,7 +3,7 @@
 // intro camera, its own camera and set, and the sound that runs with it.
 #include "engine/core/Object.h"
 #include "game/progress/Role.h"
-#include "game/standin/GameSound.h"
+#include "game/audio/GameSound.h"
 
 namespace mv {
 class GameObject;

@@ -39,6 +39,11 @@ struct AnalyticsPlatform {
     static void SetSessionTimeoutMinutes(int) { ServiceCalls::Record("Analytics.SetSessionTimeout"); }
 };
 
+// The game-event facade: only the calls made so far.
+struct Analytics {
+    static void LogFirstLogJoystick() { ServiceCalls::Record("Analytics.LogFirstLogJoystick"); }
+};
+
 // Remote configuration (10.3) and ad-revenue reporting (10.2).
 struct ZephalRemoteConfig {
     static void RemoteConfigFirebaseInit() { ServiceCalls::Record("RemoteConfig.RemoteConfigFirebaseInit"); }

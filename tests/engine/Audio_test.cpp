@@ -241,7 +241,7 @@ TEST_F(GameSoundFilesTest, EveryClipLoadsWithinItsLength) {
         "Role_Appear",   "spinning",       "Seer",         "Card_Open",      "Card_Found",   "AnswerWrong",
         "AnswerRight"};
     const char* music[] = {"AudiosLobby", "AudioBgs",  "WitchAttackBGM", "Hunter",
-                           "HunterRun",   "LycanBGM", "RoundAskBGM"};
+                           "HunterRun",   "LycanBGM", "RoundAskBGM", "CoffinTheme"};
     for (const char* name : effects) {
         auto clip = AudioClip::Load(std::string("sounds/") + name);
         EXPECT_FALSE(clip->silent()) << name;

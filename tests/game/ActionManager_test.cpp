@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/PlayerDataManager.h"
@@ -52,17 +53,25 @@ TEST_F(ActionManagerTest, TimelineFollowsTheRoleTable) {
         Seconds(2.f);
         EXPECT_FALSE(Shown(am.ShowRole));
         EXPECT_EQ(TitleOf(am), c.title);
-        if (c.camera) EXPECT_EQ(mv::VirtualCamera::Live(), (am.*(c.camera)).get());
-        else EXPECT_EQ(mv::VirtualCamera::Live(), nullptr);
-        if (c.set) EXPECT_TRUE(Shown(am.*(c.set)));
-        EXPECT_TRUE(Sound().playing.count(c.sound));
-        if (c.role == Role::Lycan) EXPECT_TRUE(Shown(am.TimerGO));
+        if (c.camera) {
+            EXPECT_EQ(mv::VirtualCamera::Live(), (am.*(c.camera)).get());
+        } else {
+            EXPECT_EQ(mv::VirtualCamera::Live(), nullptr);
+        }
+        if (c.set) {
+            EXPECT_TRUE(Shown(am.*(c.set)));
+        }
+        EXPECT_TRUE(MusicOn(c.sound));
+        if (c.role == Role::Lycan) {
+            EXPECT_TRUE(Shown(am.TimerGO));
+        }
         // The roles' own stand-in games win a second later; the end stops the sound.
         if (c.role != Role::Wolf && c.role != Role::Witch) {
-            if (c.role == Role::Seer) Seconds(4.f);  // the zoom first, then SeerGO
+            if (c.role == Role::Seer) Seconds(5.f);  // the zoom (2.2 s, then about 2.6 s) first, then SeerGO
             Seconds(1.2f);
             EXPECT_TRUE(Shown(am.Win));
-            EXPECT_FALSE(Sound().playing.count(c.sound));
+            Seconds(0.5f);  // the music fades out
+            EXPECT_FALSE(MusicOn(c.sound));
         }
         TearDown();
         SetUp();
@@ -88,7 +97,7 @@ TEST_F(ActionManagerTest, LowTimeWarnsOnceAndKeepsWarningAfterExtraTime) {
     am.countdown = true;
     am.health = 1.f;
     EXPECT_FALSE(am.Scale);
-    Frames(49);  // 6 s less 0.98
+    Frames(51);  // 0.02 a frame: 4.98 s left
     EXPECT_TRUE(am.Scale);
     EXPECT_EQ(am.timeText->color, glm::vec4(1.f, 0.f, 0.f, 1.f));
     am.ShowHelp();  // +5 s: above the threshold again
@@ -167,7 +176,9 @@ TEST_F(ActionManagerTest, EndRulesPerRole) {
         EXPECT_EQ(Shown(am.Win), c.win);
         EXPECT_EQ(Shown(am.Lose), !c.win);
         EXPECT_EQ(Gm().ResultAction, c.win);
-        EXPECT_EQ(Gm().TimePlayAction, static_cast<int>(am.timer));
+        // An end at once records the timer of that frame; a delayed end the timer after
+        // that frame's step of 0.02 (the countdown then stops).
+        EXPECT_EQ(Gm().TimePlayAction, static_cast<int>(c.immediate ? c.timer : c.timer - 0.02f));
         FindItem::intances = nullptr;
         CardControl::instance = nullptr;
         TearDown();
@@ -345,8 +356,8 @@ TEST_F(ActionManagerTest, SeerPicturePicksTheStoredSetAndResetsPastTheLastButOne
         EXPECT_EQ(am.PictureActive, 0);
         EXPECT_TRUE(Shown(am.Picture[0]));
         EXPECT_EQ(PlayerDataManager::Instance->GetIDPicture(), 0);
-        // The zoom then shows the game and hides the pictures.
-        Seconds(4.f);
+        // The zoom (2.2 s, then about 2.6 s from 60 degrees) shows the game and hides the pictures.
+        Seconds(5.f);
         EXPECT_TRUE(Shown(am.SeerGO));
         EXPECT_FALSE(Shown(am.Picture[0]));
         TearDown();

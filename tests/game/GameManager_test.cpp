@@ -123,7 +123,8 @@ TEST_F(GameManagerTest, FreshInstallShowsDefaultCosmeticsAndUnlocksItemZero) {
     MainScene();
     auto& store = *PlayerDataManager::Instance;
     EXPECT_EQ(Gm().Circle, Gm().DefaultCircle);
-    EXPECT_EQ(Gm().Skin, Gm().DefaultSkin);
+    EXPECT_EQ(Gm().Skin, DataTextureSkin::PictureOf(Gm().DefaultSkin.get()));
+    EXPECT_EQ(Gm().Skin->name(), "Skin0");
     EXPECT_EQ(Gm().Eye, Gm().DefaultEye);
     EXPECT_EQ(Gm().Mouth, Gm().DefaultMouth);
     for (auto kind : {TypeEquipment::Circle, TypeEquipment::Skin, TypeEquipment::Eye, TypeEquipment::Mouth}) {
@@ -149,7 +150,8 @@ TEST_F(GameManagerTest, TwoUnlockedCirclesShowTheEquippedIcon) {
     mv::PlayerPrefs::SetInt("DataEquipSkinCircle", 3);
     MainScene();
     EXPECT_EQ(Gm().countCircle, 2);
-    EXPECT_EQ(Gm().Circle, "CircleIcon3");
+    ASSERT_TRUE(Gm().Circle);
+    EXPECT_EQ(Gm().Circle->name, "Circle3");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "game/core/GameService.h"
 #include "game/core/LoadingStartManager.h"
 #include "game/standin/ServiceCalls.h"
-#include "game/standin/SoundManager.h"
+#include "game/audio/SoundManager.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace moonvale;

@@ -6,14 +6,15 @@
 #include "content/LevelJump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/roles/ActionManager.h"
-#include "game/standin/SoundManager.h"
-#include "game/standin/VibrationController.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/VibrationController.h"
 #include "tests/support/GameFixture.h"
 
 namespace mvtest {
@@ -46,10 +47,16 @@ protected:
     moonvale::VibrationController& Vibrator() {
         return *dynamic_cast<moonvale::VibrationController*>(Gm().VibrationController());
     }
+    // One-shots of the sound's clip in this run.
     int Played(moonvale::GameSound s) {
-        int n = 0;
-        for (auto p : Sound().played) n += p == s;
-        return n;
+        auto& counts = Sound().OneShotCounts();
+        auto it = counts.find(moonvale::GameSoundName(s));
+        return it == counts.end() ? 0 : it->second;
+    }
+    // The music source loops the sound's clip (a stopped one fades out first).
+    bool MusicOn(moonvale::GameSound s) {
+        auto& music = Sound().bgMusic;
+        return music && music->isPlaying() && moonvale::ClipBaseName(music->clip) == moonvale::GameSoundName(s);
     }
     void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
     // A touch at a canvas point (top-left units): down on one frame, up on the next.
