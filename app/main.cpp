@@ -133,15 +133,11 @@ int RunHeadless(const Options& o) {
     mv::Haptics::SetDeviceAllowed(false);    // vibration requests are recorded, nothing rumbles
     mv::Engine engine;
     moonvale::RegisterContent();
+    moonvale::RegisterBenchCommands(o.bench.frames);
     if (!o.bench.scenes.empty()) {
-        moonvale::BenchOptions b = o.bench;
-        b.headless = true;
-        return moonvale::RunBench(b, [&engine] {
-            engine.Tick(mv::Engine::kHeadlessStep);
-            // What a renderer would ask for, so the figure covers the UI's layout and batching too.
-            if (auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>()) ui->BuildDrawList();
-            return -1;
-        });
+        // The bench scenes first; a script then measures the game in the same process.
+        int rc = moonvale::RunBench(o.bench, [&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
+        if (rc || o.script.empty()) return rc;
     }
     mv::SceneManager::LoadSceneAsync(FirstScene(o));
     if (o.level > 0) moonvale::LevelJump::ApplyInLobby(o.level);
@@ -153,6 +149,8 @@ int RunHeadless(const Options& o) {
     }
     return RunScriptFile(o.script, driver);
 }
+
+constexpr int kMainSceneIndex = 1;  // the lobby's scene
 
 long long WallNs() {
     timespec ts;
@@ -167,14 +165,24 @@ struct WindowedFrame {
     mv::Renderer& renderer;
     bool firstDrawn = false;
     long long startNs = 0;
+    bool mainDrawn = false;
     void operator()(float dt) {
         window.PumpEvents();
         mv::Input::SetScreenSize(window.drawableSize());
         engine.Tick(dt);
         window.Swap();
-        if (!firstDrawn && startNs > 0)
-            std::printf("startup: first frame drawn %.1f ms after exec\n", (WallNs() - startNs) / 1e6);
+        if (startNs > 0) PrintStartup();
         firstDrawn = true;
+    }
+    // With --bench-start-ns: when the first frame was drawn, and the first one
+    // with the main scene loaded (the lobby ready, whatever the loading bar shows).
+    void PrintStartup() {
+        if (!firstDrawn) std::printf("startup: first frame drawn %.1f ms after exec\n", (WallNs() - startNs) / 1e6);
+        if (!mainDrawn && mv::SceneManager::GetSceneByBuildIndex(kMainSceneIndex)) {
+            std::printf("startup: main scene ready %.1f ms after exec\n", (WallNs() - startNs) / 1e6);
+            mainDrawn = true;
+        }
+        std::fflush(stdout);
     }
 };
 
@@ -184,13 +192,7 @@ int RunScript(const Options& o, WindowedFrame& frame) {
     return RunScriptFile(o.script, driver);
 }
 
-int RunLoop(const Options& o, WindowedFrame& frame) {
-    if (!o.bench.scenes.empty()) {
-        return moonvale::RunBench(o.bench, [&frame] {
-            frame(mv::Engine::kHeadlessStep);
-            return frame.renderer.stats().drawCalls;
-        });
-    }
+int RunLoop(WindowedFrame& frame) {
     mv::FrameLimiter limiter;
     float dt = mv::Engine::kHeadlessStep;
     while (!frame.window.quitRequested()) {
@@ -220,11 +222,20 @@ int RunWindowed(const Options& o) {
             auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
             return ui ? &ui->BuildDrawList() : nullptr;
         });
+        renderer.SetWorldUiProvider([]() -> std::vector<mv::WorldUiList> {
+            auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
+            return ui ? ui->BuildWorldDrawLists() : std::vector<mv::WorldUiList>{};
+        });
         moonvale::RegisterContent();
-        if (o.bench.scenes.empty()) mv::SceneManager::LoadSceneAsync(FirstScene(o));
-        if (o.level > 0) moonvale::LevelJump::ApplyInLobby(o.level);
+        moonvale::RegisterBenchCommands(o.bench.frames);
         WindowedFrame frame{*window, engine, renderer, false, o.benchStartNs};
-        rc = o.script.empty() ? RunLoop(o, frame) : RunScript(o, frame);
+        // The bench scenes first; a script then measures the game in the same process.
+        if (!o.bench.scenes.empty()) rc = moonvale::RunBench(o.bench, [&frame] { frame(mv::Engine::kHeadlessStep); });
+        if (rc == 0 && (o.bench.scenes.empty() || !o.script.empty())) {
+            mv::SceneManager::LoadSceneAsync(FirstScene(o));
+            if (o.level > 0) moonvale::LevelJump::ApplyInLobby(o.level);
+            rc = o.script.empty() ? RunLoop(frame) : RunScript(o, frame);
+        }
         if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
             std::fprintf(stderr, "moonvale: cannot write screenshot %s\n", o.screenshot.c_str());
             rc = rc ? rc : 1;

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "content/BenchScene.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace moonvale {
 namespace {
@@ -21,35 +25,95 @@ double Percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v[static_cast<size_t>(p * (v.size() - 1))];
 }
+
+const mv::Renderer* ReadyRenderer() {
+    auto* r = mv::Engine::Get().FindModule<mv::Renderer>();
+    return r && r->ready() ? r : nullptr;
+}
+
+// One measured frame. Headless there is no renderer to ask for the UI's draw
+// list, so it is built here: the figure then covers the UI's layout and batching too.
+double TimedFrame(const std::function<void()>& frame, bool headless) {
+    auto t0 = std::chrono::steady_clock::now();
+    frame();
+    if (headless)
+        if (auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>()) ui->BuildDrawList();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Resident memory so far: the peak, and the anonymous part now (the heap and
+// the GL driver's buffers; not the mapped code of the libraries).
 }  // namespace
 
-int RunBench(const BenchOptions& o, const std::function<int()>& frame) {
+void PrintBenchMemory() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    long peakKb = -1, anonKb = -1;
+    while (std::getline(status, line)) {
+        std::sscanf(line.c_str(), "VmHWM: %ld", &peakKb);
+        std::sscanf(line.c_str(), "RssAnon: %ld", &anonKb);
+    }
+    if (peakKb >= 0 && anonKb >= 0)
+        std::printf("memory: peak rss %.1f MB anon %.1f MB\n", peakKb / 1024.0, anonKb / 1024.0);
+    std::fflush(stdout);
+}
+
+void MeasureFrames(const std::string& name, int frames, const std::function<void()>& frame) {
+    const bool headless = ReadyRenderer() == nullptr;
+    for (int i = 0; i < kWarmupFrames; ++i) TimedFrame(frame, headless);
+    std::vector<double> ms;
+    ms.reserve(frames);
+    for (int i = 0; i < frames; ++i) ms.push_back(TimedFrame(frame, headless));
+    std::printf("bench %s %s: frames %d median %.3f ms p90 %.3f ms", name.c_str(), headless ? "headless" : "windowed",
+                frames, Percentile(ms, 0.5), Percentile(ms, 0.9));
+    // Meshes of the last frame: the renderer's own count, or headless the same frustum test.
+    if (const mv::Renderer* r = ReadyRenderer()) {
+        const mv::RenderStats& st = r->stats();
+        std::printf(" draw calls %d (ui %d) triangles %d meshes drawn %d culled %d", st.drawCalls, st.uiDrawCalls,
+                    st.triangles, st.instances, st.culled);
+    } else if (const mv::Camera* cam = mv::Camera::main()) {
+        const MeshesInView m = CountMeshesInView(*cam);
+        std::printf(" meshes drawn %d culled %d", m.drawn, m.culled);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+int RunBench(const BenchOptions& o, const std::function<void()>& frame) {
     std::stringstream list(o.scenes);
     std::string name;
     int index = kFirstBenchIndex;
     while (std::getline(list, name, ',')) {
+        if (!IsBenchScene(name)) {  // checked up front, so a typo fails before any measuring
+            std::fprintf(stderr, "moonvale: unknown bench scene '%s' (known: empty, reference)\n", name.c_str());
+            return 2;
+        }
+    }
+    list = std::stringstream(o.scenes);
+    while (std::getline(list, name, ',')) {
         mv::SceneManager::RegisterScene(index, "Bench-" + name, [name](mv::Scene&) { BuildBenchScene(name); });
         mv::SceneManager::LoadScene(index++);
-        int drawCalls = 0;
-        for (int i = 0; i < kWarmupFrames; ++i) drawCalls = frame();
-        std::vector<double> ms;
-        ms.reserve(o.frames);
-        for (int i = 0; i < o.frames; ++i) {
-            auto t0 = std::chrono::steady_clock::now();
-            drawCalls = frame();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        }
-        std::printf("bench %s %s: frames %d median %.3f ms p90 %.3f ms draw calls %d", name.c_str(),
-                    o.headless ? "headless" : "windowed", o.frames, Percentile(ms, 0.5), Percentile(ms, 0.9),
-                    drawCalls);
-        if (auto* r = mv::Engine::Get().FindModule<mv::Renderer>(); r && r->ready()) {
-            const mv::RenderStats& st = r->stats();
-            std::printf(" (ui %d) triangles %d culled %d", st.uiDrawCalls, st.triangles, st.culled);
-        }
-        std::printf("\n");
+        MeasureFrames(name, o.frames, frame);
     }
-    std::fflush(stdout);
     return 0;
+}
+
+void RegisterBenchCommands(int defaultFrames) {
+    // bench NAME [FRAMES]: measures what the game shows now, as a bench scene is measured.
+    mv::AutomationDriver::RegisterCommand("bench", [defaultFrames](mv::CommandContext& c) {
+        int frames = defaultFrames;
+        if (c.args.size() < 2 || c.args.size() > 3 || (c.args.size() == 3 && !mv::AutomationDriver::ParseInt(c.args[2], frames)) ||
+            frames < 1) {
+            c.error = "usage: bench NAME [FRAMES]";
+            return false;
+        }
+        MeasureFrames(c.args[1], frames, [&c] { c.driver.RunFrames(1); });
+        return true;
+    });
+    mv::AutomationDriver::RegisterCommand("bench-memory", [](mv::CommandContext&) {
+        PrintBenchMemory();
+        return true;
+    });
 }
 
 }  // namespace moonvale

@@ -1,6 +1,9 @@
 #pragma once
-// Runs the measurement scenes one after another in one process and prints
-// the median frame time of each (and the reference scene's draw calls).
+// Measures frames: the bench scenes one after another in one process, and
+// (through the driver command "bench NAME [FRAMES]") whatever the game shows
+// at that point of a script. Each prints one line: the median and 90th
+// percentile frame time and, of the last frame, the draw calls and the meshes
+// drawn and culled.
 #include <functional>
 #include <string>
 
@@ -9,10 +12,15 @@ namespace moonvale {
 struct BenchOptions {
     std::string scenes;  // comma-separated: "empty,reference"
     int frames = 600;
-    bool headless = false;
 };
 
-// frame runs one frame and returns the draw calls it made (-1 headless).
-int RunBench(const BenchOptions& o, const std::function<int()>& frame);
+// Measures frames of one frame function (after a short warm-up) and prints the line.
+void MeasureFrames(const std::string& name, int frames, const std::function<void()>& frame);
+// Loads and measures every scene of o.scenes; 2 (nothing measured) for an unknown name.
+int RunBench(const BenchOptions& o, const std::function<void()>& frame);
+// "bench NAME [FRAMES]" (defaultFrames when FRAMES is left out) and "bench-memory"
+// (the peak and the anonymous resident memory so far).
+void RegisterBenchCommands(int defaultFrames);
+void PrintBenchMemory();
 
 }  // namespace moonvale

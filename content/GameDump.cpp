@@ -1,5 +1,6 @@
 #include "content/GameDump.h"
 
+#include "content/LineupDump.h"
 #include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
 #include "content/RoleDump.h"
@@ -67,6 +68,7 @@ void RegisterGameDump() {
     mv::AutomationDriver::RegisterCommand("expect-dump", CmdExpectDump);
     mv::AutomationDriver::RegisterCommand("until-dump", CmdUntilDump);
     using mv::AutomationDriver;
+    RegisterLineupDump();
     RegisterAudioDump();
     RegisterRoleDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);

@@ -1,22 +1,139 @@
-// Placeholder level scene: the line-up controller, then the movement controller
-// that sets the game up (the line-up registers first: it is created first).
+// The two level maps: a move-around village square (build index 4, map ID 0)
+// and a side-step lane in front of a row of suspects (build index 3, map ID 1).
+// The line-up controller is created first (it registers the level in its
+// Start), then the night village (its navigation mesh is built next), then the
+// figures, and the movement controller last: its Start sets the game up.
+#include "content/art/Cosmetics.h"
+#include "content/scenes/LineupFigures.h"
+#include "content/scenes/LineupHud.h"
+#include "content/scenes/NightVillage.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
-#include "game/standin/LobbyManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/VirtualCamera.h"
+#include "game/investigation/LobbyManager.h"
+#include "game/investigation/SpawnSuspect.h"
+#include "game/investigation/Suspect.h"
+#include "game/investigation/ThinkOfSuspect.h"
+#include "game/movement/MoveAround.h"
+#include "game/movement/MoveInX.h"
+#include "game/progress/IGameLevelManager.h"
 
 namespace moonvale {
 namespace {
-class MovementStandIn : public mv::Component {
-public:
-    void Start() override {
-        if (LobbyManager::instance) LobbyManager::instance->SetUpGame();
-    }
+
+// Twelve spawn points in the opening view, staggered so no figure hides another.
+const std::vector<glm::vec3> kPointSpawn = {
+    {10.5f, 0, 18.5f}, {14.5f, 0, 18.f}, {18.5f, 0, 18.5f}, {8.5f, 0, 21.5f}, {12.5f, 0, 21.f}, {16.5f, 0, 21.f},
+    {20.5f, 0, 21.5f}, {10.5f, 0, 24.f}, {14.5f, 0, 24.5f}, {18.5f, 0, 24.f}, {12.5f, 0, 27.f}, {16.5f, 0, 27.f},
 };
+
+ItemData Catalogue(CosmeticKind kind, bool skipFirst) {
+    ItemData d;
+    for (auto& e : Cosmetics::List(kind))
+        if (!skipFirst || e.id != 0) d.ItemList.push_back(e.name);
+    return d;
+}
+
+LobbyManager* LineupController() {
+    auto* lobby = mv::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
+    lobby->ItemEye = Catalogue(CosmeticKind::Eye, false);
+    lobby->ItemMouth = Catalogue(CosmeticKind::Mouth, false);
+    lobby->ItemSkin = Catalogue(CosmeticKind::Skin, true);
+    return lobby;
+}
+
+void ThoughtsOf(Suspect& s) {
+    const ThinkOfSuspect& texts = ThinkOfSuspect::Default();
+    s.currentThinkText = mv::Random::Range(0, static_cast<int>(texts.CriminalThink.size()));
+    s.currentThinkText1 = mv::Random::Range(0, static_cast<int>(texts.NormalThink.size()));
+}
+
+Suspect* NewSuspect(const mv::PrefabRef& prefab, int id, glm::vec3 at, float yaw) {
+    mv::GameObject* go = mv::Instantiate(prefab);
+    go->SetName("Suspect" + std::to_string(id));
+    go->transform().SetPosition(at);
+    go->transform().SetEulerAngles({0, yaw, 0});
+    auto* s = go->GetComponent<Suspect>();
+    s->ID = id;
+    ThoughtsOf(*s);
+    return s;
+}
+
+mv::VirtualCamera* Camera(const char* name, glm::vec3 at, glm::vec3 euler) {
+    mv::GameObject* go = mv::GameObject::Create(name);
+    go->transform().SetPosition(at);
+    go->transform().SetEulerAngles(euler);
+    auto* vc = go->AddComponent<mv::VirtualCamera>();
+    vc->priority = 20;
+    vc->fieldOfView = 55.f;
+    return vc;
+}
+
+int SideStepCount() {
+    Level* level = nullptr;
+    auto* cat = IGameLevelManager::Instance;
+    if (cat && cat->TryGetLevelData(cat->currentLevel(), level)) return level->NumberOfObject;
+    return 4;
+}
+
 }  // namespace
 
-void BuildLevelScene(mv::Scene&) {
-    mv::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
-    mv::GameObject::Create("Player")->AddComponent<MovementStandIn>();
+void BuildMoveAroundMap(mv::Scene&) {
+    LobbyManager* lobby = LineupController();
+    NightVillage::Build(NightVillage::MoveAroundLayout());
+    LineupHud::Build(*lobby);
+    Suspect* first = NewSuspect(LineupFigures::SuspectPrefab(false), 0, {14.5f, 0, 30.f}, 180.f);
+    Suspect* hint = LineupFigures::HintGiver({9.f, 0, 13.f});
+    auto* spawn = mv::GameObject::Create("SpawnSuspect")->AddComponent<SpawnSuspect>();
+    spawn->suspect = first;
+    spawn->ModelHint = hint;
+    spawn->PointSpawn = kPointSpawn;
+    lobby->spawnSuspect = spawn;
+    lobby->ModelHint = hint;
+    for (int i = 0; i < 2; ++i) {
+        glm::vec3 at = i == 0 ? glm::vec3(6.5f, 0, 17.5f) : glm::vec3(22.5f, 0, 17.5f);
+        mv::GameObject* b = LineupFigures::Bystander("Bystander" + std::to_string(i), at, i + 1);
+        b->transform().SetEulerAngles({0, i == 0 ? 120.f : 240.f, 0});
+        lobby->animatorFollowPLayer.push_back(b->GetComponent<mv::Animator>());
+    }
+    mv::GameObject* player = LineupFigures::Player({14.5f, 0, 9.f});
+    mv::VirtualCamera* follow = Camera("CamFollow", {14.5f, 9.f, -3.f}, {30.f, 0, 0});
+    follow->follow = player;
+    follow->followOffset = {0.f, 8.5f, -11.5f};
+    auto* move = mv::GameObject::Create("MoveAround")->AddComponent<MoveAround>();
+    move->spawnSuspect = spawn;
+    move->Player = player->GetComponent<mv::CharacterController>();
+}
+
+void BuildSideStepMap(mv::Scene&) {
+    LobbyManager* lobby = LineupController();
+    NightVillage::Build(NightVillage::SideStepLayout());
+    LineupHud::Build(*lobby);
+    constexpr float kLaneZ = 14.f, kRowZ = 19.5f, kGap = 3.f, kCentre = 14.5f;
+    auto* spawn = mv::GameObject::Create("SpawnSuspect")->AddComponent<SpawnSuspect>();
+    mv::PrefabRef prefab = LineupFigures::SuspectPrefab(true);
+    int n = SideStepCount();
+    for (int i = 0; i < n; ++i) {
+        float x = kCentre + (static_cast<float>(i) - (n - 1) * 0.5f) * kGap;
+        spawn->suspectsList.push_back(NewSuspect(prefab, i, {x, 0, kRowZ}, 180.f));
+    }
+    spawn->numberOfSuspect = n;
+    if (!spawn->suspectsList.empty()) spawn->suspect = spawn->suspectsList.front();
+    lobby->spawnSuspect = spawn;
+    mv::GameObject* player = LineupFigures::Player({kCentre, 0, kLaneZ});
+    mv::VirtualCamera* wide = Camera("Cam1", {kCentre, 17.f, -9.f}, {38.f, 0, 0});
+    wide->fieldOfView = 62.f;
+    mv::VirtualCamera* behind = Camera("Cam2", {kCentre, 4.5f, 3.f}, {11.f, 0, 0});
+    behind->follow = player;
+    behind->followOffset = {0.f, 4.2f, -10.5f};
+    behind->gameObject()->SetActive(false);
+    auto* move = mv::GameObject::Create("MoveInX")->AddComponent<MoveInX>();
+    move->Player = player->GetComponent<mv::CharacterController>();
+    move->Cam1 = wide;
+    move->Cam2 = behind;
 }
 
 }  // namespace moonvale

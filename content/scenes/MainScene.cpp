@@ -5,6 +5,8 @@
 #include "content/shop/ShopArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/RenderSettings.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ContentPaths.h"
@@ -64,6 +66,11 @@ void BuildMainScene(mv::Scene&) {
     ShopArt::Configure(*gm);
     gm->mainCamera = BuildCameraRig();
     gm->mainCamera1 = gm->mainCamera->camera.get();
+    gm->cameraBrain = gm->mainCamera1->gameObject()->AddComponent<mv::CameraBrain>();
+    // Three night skies, navy at the top to plum at the horizon.
+    gm->SkyboxDay = {mv::RenderSettings::GradientSky({0.06f, 0.08f, 0.24f, 1.f}, {0.36f, 0.2f, 0.38f, 1.f}),
+                     mv::RenderSettings::GradientSky({0.05f, 0.06f, 0.2f, 1.f}, {0.3f, 0.18f, 0.36f, 1.f}),
+                     mv::RenderSettings::GradientSky({0.08f, 0.1f, 0.28f, 1.f}, {0.42f, 0.24f, 0.42f, 1.f})};
     gm->Light = mv::GameObject::Create("Directional Light");
     gm->Model = mv::GameObject::Create("Model");
     Figure::Build(*gm->Model);

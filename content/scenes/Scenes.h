@@ -9,7 +9,8 @@ namespace moonvale {
 void BuildStartScene(mv::Scene& scene);       // 0
 void BuildMainScene(mv::Scene& scene);        // 1
 void BuildRoleActionScene(mv::Scene& scene);  // 2
-void BuildLevelScene(mv::Scene& scene);       // 3 and 4
+void BuildSideStepMap(mv::Scene& scene);      // 3
+void BuildMoveAroundMap(mv::Scene& scene);    // 4
 void RegisterScenes();
 
 }  // namespace moonvale

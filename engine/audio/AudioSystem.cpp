@@ -12,6 +12,10 @@ namespace mv {
 namespace {
 bool g_deviceAllowed = true;
 constexpr int kInitialChannels = 16;
+// The rate of the game's own sounds (tools/gen_sounds.py): mixing at it spares
+// resampling every clip as it is decoded (SDL's resampler made the whole set take
+// about 0.3 s to load at 44.1 kHz); the device resamples the one mixed stream.
+constexpr int kMixRate = 22050;
 }  // namespace
 
 void AudioSystem::SetDeviceAllowed(bool allowed) { g_deviceAllowed = allowed; }
@@ -28,7 +32,7 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::TryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         sdlAudio_ = true;
         return true;
     }

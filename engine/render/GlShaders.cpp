@@ -185,12 +185,29 @@ void main() {
 }
 )";
 
+// World-space canvases: canvas units (y down) through one model-view-projection.
+constexpr const char* kUiWorldVs = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMvp;
+uniform int uFlipV;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = uFlipV == 1 ? vec2(aUv.x, 1.0 - aUv.y) : aUv;
+    vColor = aColor;
+    gl_Position = uMvp * vec4(aPos, 0.0, 1.0);
+}
+)";
+
 struct Source {
     const char* vs;
     const char* fs;
 };
 constexpr Source kSources[] = {{kMeshVs, kMeshFs},         {kMeshVs, kMeshPlainFs}, {kSkyVs, kSkyFs},
-                               {kParticleVs, kParticleFs}, {kUiVs, kUiFs},          {kUiVs, kUiPlainFs}};
+                               {kParticleVs, kParticleFs}, {kUiVs, kUiFs},          {kUiVs, kUiPlainFs},
+                               {kUiWorldVs, kUiPlainFs}};
 static_assert(std::size(kSources) == static_cast<size_t>(GlProgramKind::Count));
 
 GLuint Compile(GLenum type, const char* body, bool gles, std::string& error) {

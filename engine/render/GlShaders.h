@@ -14,7 +14,8 @@ struct GlProgram {
 
 // MeshPlain: meshes whose material has no texture. Ui: any UI batch (coverage
 // and circle clip chosen by uniforms); UiPlain: batches without a circle clip.
-enum class GlProgramKind { Mesh, MeshPlain, Skybox, Particle, Ui, UiPlain, Count };
+// UiWorld: world-space canvases, placed by a matrix and tested against the scene's depth.
+enum class GlProgramKind { Mesh, MeshPlain, Skybox, Particle, Ui, UiPlain, UiWorld, Count };
 
 // Mesh vertex attribute locations (instanced model matrix in 4..7).
 enum GlAttrib : GLuint { kAttrPos = 0, kAttrNormal = 1, kAttrUv = 2, kAttrColor = 3, kAttrModel = 4 };

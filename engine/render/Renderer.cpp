@@ -169,6 +169,22 @@ void Renderer::DrawUiMeshes(const UiDrawCommand& cmd, const glm::mat4& proj) {
     meshPass_->Draw(v, g_lighting, list, {});
 }
 
+void Renderer::DrawWorldUi() {
+    if (!worldUiProvider_) return;
+    Camera* cam = Camera::main();
+    if (!cam || DrawsIntoTexture(*cam)) return;
+    std::vector<WorldUiList> lists = worldUiProvider_();
+    if (lists.empty()) return;
+    glm::vec3 eye = cam->transform().position();
+    // Farthest first, so nearer bubbles blend over farther ones.
+    std::sort(lists.begin(), lists.end(), [&](const WorldUiList& a, const WorldUiList& b) {
+        return glm::distance(glm::vec3(a.model[3]), eye) > glm::distance(glm::vec3(b.model[3]), eye);
+    });
+    glm::mat4 viewProj = cam->projectionMatrix() * cam->viewMatrix();
+    for (const WorldUiList& w : lists)
+        if (w.list) uiPass_->DrawWorld(w, viewProj);
+}
+
 void Renderer::RenderFrame() {
     if (!device_) return;
     device_->stats = {};
@@ -187,6 +203,7 @@ void Renderer::RenderFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glm::ivec2 screen = Input::screenSize();
     glViewport(0, 0, screen.x, screen.y);
+    if (screenDrawn) DrawWorldUi();
     if (!screenDrawn) {
         glClearColor(0.f, 0.f, 0.f, 1.f);
         glDepthMask(GL_TRUE);

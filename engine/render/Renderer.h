@@ -52,6 +52,9 @@ public:
     void SubmitUi(const UiDrawList& list);
     using UiProvider = std::function<const UiDrawList*()>;
     void SetUiProvider(UiProvider provider) { uiProvider_ = std::move(provider); }
+    // World-space canvases, drawn into the main camera's view after the scene.
+    using WorldUiProvider = std::function<std::vector<WorldUiList>()>;
+    void SetWorldUiProvider(WorldUiProvider provider) { worldUiProvider_ = std::move(provider); }
 
     const RenderStats& stats() const;
 
@@ -74,6 +77,8 @@ private:
     bool hasSubmitted_ = false;
     bool submittedUsed_ = false;
     UiProvider uiProvider_;
+    WorldUiProvider worldUiProvider_;
+    void DrawWorldUi();
     const UiDrawList* frameUi_ = nullptr;
     std::vector<MeshRenderer*> renderers_;
     std::vector<ParticleSystem*> particles_;

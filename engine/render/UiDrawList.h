@@ -41,6 +41,14 @@ struct UiDrawCommand {
     Transform* meshRoot = nullptr;
 };
 
+struct UiDrawList;
+// A world-space canvas's list and where it stands: the matrix maps its canvas
+// units (x right, y down from its top left) to world space.
+struct WorldUiList {
+    glm::mat4 model{1.f};
+    const UiDrawList* list = nullptr;
+};
+
 struct UiDrawList {
     glm::vec2 canvasSize{1080.f, 1920.f};  // reference units the list is laid out in
     float canvasScale = 1.f;               // screen pixels per canvas unit

@@ -145,6 +145,34 @@ void UiPass::ApplyClip(const UiClip& c) {
               std::max(0, static_cast<int>(std::ceil(screen_.y - y0)) - iy));
 }
 
+void UiPass::DrawWorld(const WorldUiList& w, const glm::mat4& viewProj) {
+    const UiDrawList& l = *w.list;
+    if (l.commands.empty()) return;
+    Begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_SCISSOR_TEST);
+    glBufferData(GL_ARRAY_BUFFER, l.vertices.size() * sizeof(UiVertex), l.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, l.indices.size() * sizeof(uint32_t), l.indices.data(), GL_STREAM_DRAW);
+    GLuint p = dev_.program(GlProgramKind::UiWorld);
+    glUseProgram(prog_ = p);
+    glm::mat4 mvp = viewProj * w.model;
+    glUniformMatrix4fv(glGetUniformLocation(p, "uMvp"), 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniform1i(glGetUniformLocation(p, "uTex"), 0);
+    for (const UiDrawCommand& c : l.commands) {
+        if (c.kind != UiDrawCommand::Triangles || !Valid(l, c)) continue;
+        glUniform1i(glGetUniformLocation(p, "uFlipV"), c.texture && c.texture->renderTarget ? 1 : 0);
+        glUniform1f(glGetUniformLocation(p, "uCoverage"), c.alphaIsCoverage ? 1.f : 0.f);
+        dev_.BindTexture(c.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(c.firstIndex * sizeof(uint32_t)));
+        dev_.CountDraw(static_cast<int>(c.indexCount / 3));
+        ++dev_.stats.uiDrawCalls;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
 void UiPass::Draw(const UiDrawList& l, glm::ivec2 screen, const MeshDrawer& drawMeshes) {
     if (l.commands.empty()) return;
     list_ = &l;

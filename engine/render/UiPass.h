@@ -24,6 +24,9 @@ public:
     using MeshDrawer = std::function<void(const UiDrawCommand&, const glm::mat4& proj)>;
     explicit UiPass(RenderDevice& device) : dev_(device) {}
     void Draw(const UiDrawList& list, glm::ivec2 screen, const MeshDrawer& drawMeshes);
+    // Draws a world-space canvas's list through viewProj * its model matrix,
+    // behind whatever the scene drew nearer (depth tested, not written).
+    void DrawWorld(const WorldUiList& world, const glm::mat4& viewProj);
 
     // Canvas space of Mesh3D: x right from the left edge, y up from the bottom
     // edge, z into the screen (|z| <= 10000), in canvas units.

@@ -25,9 +25,10 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-UiPlacement Canvas::RootPlacementFor(const Canvas*) {
+UiPlacement Canvas::RootPlacementFor(const Canvas* canvas) {
     UiPlacement p;
-    p.canvasSize = CanvasScaler::Current().canvasSize;
+    p.canvasSize = canvas && canvas->worldSpace ? canvas->GetComponent<RectTransform>()->sizeDelta
+                                                : CanvasScaler::Current().canvasSize;
     p.localRect = {0.f, 0.f, p.canvasSize.x, p.canvasSize.y};
     return p;
 }

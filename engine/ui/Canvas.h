@@ -3,6 +3,11 @@
 // draw by sortOrder (higher on top), equal orders in the order they were
 // enabled; inside a canvas, sibling order is draw order. A Canvas below
 // another one is drawn as part of its parent's tree.
+// A world-space canvas (speech bubbles over figures) is laid out in its own
+// size (its RectTransform's sizeDelta), stands where its transform is (centred
+// on it, worldScale metres per canvas unit, seen from its -Z side like a
+// camera with the same rotation), is drawn with the 3D scene's depth, and
+// never takes the pointer.
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 
@@ -11,6 +16,8 @@ namespace mv {
 class Canvas : public Component {
 public:
     int sortOrder = 0;
+    bool worldSpace = false;
+    float worldScale = 0.01f;
 
     void Awake() override;
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -100,7 +101,11 @@ bool TapSceneObject(CommandContext& c, const std::string& name) {
     if (!go) return Fail(c, "tap: " + Quote(name) + " not found");
     Camera* cam = Camera::main();
     if (!cam) return Fail(c, "tap: " + Quote(name) + " is not UI and there is no main camera");
-    glm::vec3 s = cam->WorldToScreenPoint(go->transform().position());
+    // Aim at the collider's centre when it has one: that is what a finger taps.
+    glm::vec3 aim = go->transform().position();
+    if (auto* col = go->GetComponent<Collider>(); col && !col->isCharacterController())
+        aim = go->transform().TransformPoint(col->center);
+    glm::vec3 s = cam->WorldToScreenPoint(aim);
     glm::ivec2 screen = Input::screenSize();
     if (s.z <= 0.f || s.x < 0 || s.y < 0 || s.x > screen.x || s.y > screen.y)
         return Fail(c, "tap: " + Quote(name) + " is not in the main camera's view");

@@ -3,6 +3,7 @@
 //   tap NAME|PATH                   taps the centre of a visible element (press, then
 //                                   release on the next frame); a scene object that is
 //                                   not UI is tapped where the main camera shows it
+//                                   (its collider's centre when it has one)
 //   until NAME visible|hidden [S]   runs frames until the element is so (default 10 s)
 //   expect NAME text "..."          compares the Text on or under the element
 // NAME is an object's name or the end of its path of names ("UiWin/btnCollectGold").

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,7 +56,7 @@ std::vector<Canvas*> UiSystem::Canvases() {
     for (auto& e : sorted) {
         Canvas* c = e.canvas.get();
         c->renderOrder_ = -1;
-        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas() || c->worldSpace) continue;
         c->renderOrder_ = static_cast<int>(out.size());
         out.push_back(c);
     }
@@ -141,7 +143,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
     drawList_.canvasOffset = s.offset;
     for (const UiNode& n : Collect()) {
         if (n.alpha <= 0.f) continue;
-        if (n.graphic && n.drawn) Append(n);
+        if (n.graphic && n.drawn) Append(n, drawList_);
         if (auto* m = n.go->GetComponent<UiModel>(); m && m->enabled()) AppendModel(n);
     }
     return drawList_;
@@ -161,23 +163,57 @@ void UiSystem::AppendModel(const UiNode& n) {
     drawList_.commands.push_back(cmd);
 }
 
-void UiSystem::Append(const UiNode& n) {
+std::vector<Canvas*> UiSystem::WorldCanvases() {
+    std::erase_if(canvases_, [](const Entry& e) { return !e.canvas; });
+    std::vector<Canvas*> out;
+    for (auto& e : canvases_) {
+        Canvas* c = e.canvas.get();
+        if (c->worldSpace && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<WorldUiList> UiSystem::BuildWorldDrawLists() {
+    std::vector<Canvas*> canvases = WorldCanvases();
+    worldLists_.resize(canvases.size());
+    std::vector<WorldUiList> out;
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* c = canvases[i];
+        UiDrawList& list = worldLists_[i];
+        list.Clear();
+        UiPlacement root = c->RootPlacement();
+        list.canvasSize = root.canvasSize;
+        std::vector<UiNode> nodes;
+        Visit(c->gameObject(), root, UiNode{}, nodes);
+        for (const UiNode& n : nodes)
+            if (n.alpha > 0.f && n.graphic && n.drawn) Append(n, list);
+        if (list.commands.empty()) continue;
+        // Canvas units to metres, centred on the canvas's transform, y down to y up.
+        glm::mat4 m = c->transform().localToWorldMatrix();
+        m = glm::scale(m, glm::vec3(c->worldScale, -c->worldScale, c->worldScale));
+        m = glm::translate(m, glm::vec3(-root.canvasSize.x * 0.5f, -root.canvasSize.y * 0.5f, 0.f));
+        out.push_back({m, &list});
+    }
+    return out;
+}
+
+void UiSystem::Append(const UiNode& n, UiDrawList& out) {
     scratch_.Clear();
     n.graphic->Populate(scratch_, n.placement.localRect);
     if (scratch_.indices.empty()) return;
-    auto base = static_cast<uint32_t>(drawList_.vertices.size());
+    auto base = static_cast<uint32_t>(out.vertices.size());
     for (UiVertex v : scratch_.vertices) {
         glm::vec2 c(n.placement.toCanvas * glm::vec3(v.position, 1.f));
         v.position = RectTransform::ToTopLeft(c, n.placement.canvasSize);
         v.color.a *= n.alpha;
-        drawList_.vertices.push_back(v);
+        out.vertices.push_back(v);
     }
-    auto first = static_cast<uint32_t>(drawList_.indices.size());
-    for (uint32_t i : scratch_.indices) drawList_.indices.push_back(base + i);
+    auto first = static_cast<uint32_t>(out.indices.size());
+    for (uint32_t i : scratch_.indices) out.indices.push_back(base + i);
     auto count = static_cast<uint32_t>(scratch_.indices.size());
     std::shared_ptr<Texture> tex = n.graphic->mainTexture();
     bool coverage = n.graphic->alphaIsCoverage();
-    auto& cmds = drawList_.commands;
+    auto& cmds = out.commands;
     if (!cmds.empty()) {
         UiDrawCommand& last = cmds.back();
         if (last.kind == UiDrawCommand::Triangles && last.texture == tex && last.alphaIsCoverage == coverage &&

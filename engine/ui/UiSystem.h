@@ -53,11 +53,15 @@ public:
 
     // Builds the draw list of the UI as it stands now.
     const UiDrawList& BuildDrawList();
+    // Active world-space canvases (they take no part in Collect or Raycast).
+    std::vector<Canvas*> WorldCanvases();
+    // One list per active world-space canvas, laid out in its own units.
+    std::vector<WorldUiList> BuildWorldDrawLists();
     const UiDrawList& drawList() const { return drawList_; }
 
 private:
     void Visit(GameObject* go, const UiPlacement& parent, UiNode state, std::vector<UiNode>& out);
-    void Append(const UiNode& node);
+    void Append(const UiNode& node, UiDrawList& out);
     void AppendModel(const UiNode& node);
 
     struct Entry {
@@ -67,6 +71,7 @@ private:
     std::vector<Entry> canvases_;
     long nextSequence_ = 0;
     UiDrawList drawList_;
+    std::vector<UiDrawList> worldLists_;
     UiMesh scratch_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameFSM.h"
@@ -16,7 +17,7 @@
 #include "game/progress/Profile.h"
 #include "game/roles/ActionManager.h"
 #include "game/shop/SkinModel.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/standin/UITutorial.h"
 #include "game/standin/UiController.h"
@@ -120,7 +121,9 @@ void GameManager::SetShown(const mv::Ref<mv::GameObject>& go, bool shown) {
 }
 
 void GameManager::RandomSkybox() {
-    if (!SkyboxDay.empty()) skybox = SkyboxDay[mv::Random::Range(0, static_cast<int>(SkyboxDay.size()))];
+    if (SkyboxDay.empty()) return;
+    skybox = SkyboxDay[mv::Random::Range(0, static_cast<int>(SkyboxDay.size()))];
+    mv::RenderSettings::skybox = skybox;  // the drawn sky is the one picked
 }
 
 void GameManager::LoadActiveScene() {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/Material.h"
 #include "engine/core/Event.h"
 #include "game/core/GameState.h"
@@ -44,6 +45,7 @@ public:
     mv::Ref<moonvale::UiController> uiController;
     mv::Ref<moonvale::CameraController> mainCamera;
     mv::Ref<mv::Camera> mainCamera1;
+    mv::Ref<mv::CameraBrain> cameraBrain;  // the rendering camera's virtual-camera brain
     mv::Ref<mv::GameObject> Light;
     mv::Ref<moonvale::VibrationController> vibrationController;
     moonvale::DataShop dataShop;

@@ -3,7 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Input.h"
 #include "game/core/GameManager.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/standin/UITutorial.h"
 #include "game/standin/UiController.h"
 
@@ -17,7 +17,7 @@ void InGameAction::OnEnter() {
     lobbyManager = LobbyManager::instance.get();
     if (gm->CurrentLevel() > 2 || !uiTutorial) return;
     // The move-around tutorial of the first levels.
-    bool dragging = mv::Input::GetMouseButton(0);
+    bool dragging = lobbyManager && lobbyManager->IsDragging;
     if (!uiTutorial->TutorialActive() && !dragging) uiTutorial->StartTut();
     else if (dragging) uiTutorial->EndTut();
 }

@@ -25,7 +25,7 @@
 #include "game/standin/RoleGames.h"
 #include "game/audio/SoundManager.h"
 #include "game/standin/UiController.h"
-#include "game/util/SpriteNames.h"
+#include "game/util/ArtCatalog.h"
 
 namespace moonvale {
 
@@ -106,7 +106,7 @@ void ActionManager::SetUp() {
     roleKnown_ = true;
     for (const std::string& icon : itemRole.ItemList)
         if (icon == RoleName(role_) && ShowRoleImage)
-            if (auto sprite = SpriteNames::Get(icon)) ShowRoleImage->sprite = sprite;
+            if (auto sprite = ArtCatalog::Sprite(icon)) ShowRoleImage->sprite = sprite;
     SetText(ShowRoleText, "The " + RoleName(role_));
     // 5. The timeline; 6. the role's routine and intro camera.
     StartCoroutine(ShowRoleAction());
@@ -322,7 +322,7 @@ void ActionManager::ShowWin() {
         clue = level->ItemRoler[mv::Random::Range(0, static_cast<int>(level->ItemRoler.size()))];
     SetText(TextWin, "This is the " + RoleName(role_) + "'s item");
     if (Item) {
-        Item->sprite = SpriteNames::Get(clue);
+        Item->sprite = ArtCatalog::Sprite(clue);
         Item->gameObject()->SetActive(!clue.empty());
     }
     if (gm) {

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-ins for the ad, app-open ad, analytics and remote-configuration SDKs.
 // Each call is recorded by name so the start-up order can be checked.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace moonvale {
 
@@ -11,15 +12,29 @@ public:
     std::string text;
     bool textShown = false;
     bool tutorialActive = false;
+    bool tut2Active = false;
+    bool texTutMoveShown = false;
+    mv::Ref<mv::GameObject> Tut;  // the first tutorial's hand, shown while it runs
+    void Awake() override {
+        Tut = mv::GameObject::Create("Tut");
+        Tut->transform().SetParent(&transform(), false);
+        Tut->SetActive(false);
+    }
     bool TutorialActive() const { return tutorialActive; }
+    void SetActive(bool show) { texTutMoveShown = show; }
+    void StartTut2() { tut2Active = true; }
     void StartText(const std::string& t) {
         text = t;
         textShown = true;
     }
     void EndText() { textShown = false; }
-    void StartTut() { tutorialActive = true; }
-    void EndTut() { tutorialActive = false; }
-    void EndTut2() { tutorialActive = false; }
+    void StartTut() { ShowTut(true); }
+    void EndTut() { ShowTut(false); }
+    void ShowTut(bool on) {
+        tutorialActive = on;
+        if (Tut) Tut->SetActive(on);
+    }
+    void EndTut2() { tut2Active = false; }
 };
 
 }  // namespace moonvale

@@ -5,7 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/Profile.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/standin/StandInButton.h"
 #include "game/standin/UITutorial.h"
 

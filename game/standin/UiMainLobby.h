@@ -3,6 +3,7 @@
 // controller makes on the lobby.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 namespace moonvale {
 
@@ -22,6 +23,9 @@ public:
     static void ShowLevelTitle(bool show);
     static void ShowAniHide();
     static void ActiveMainLobby();
+    // The lobby's tutorial routines the line-up starts (the real lobby animates them).
+    static void InitTut() {}
+    static mv::Routine EndTut() { co_return; }
 };
 
 }  // namespace moonvale

@@ -19,7 +19,7 @@
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/standin/ServiceCalls.h"
 #include "tests/support/GameFixture.h"
 

@@ -8,7 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/standin/LobbyManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/standin/UiMainLobby.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,0 +1,5 @@
+#pragma once
+namespace moonvale {
+// Adds "lineup" and "accusation" to the driver's dump.
+void RegisterLineupDump();
+}
