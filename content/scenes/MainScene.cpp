@@ -3,10 +3,14 @@
 #include "content/rig/Figure.h"
 #include "content/shop/LobbyFigures.h"
 #include "content/shop/ShopArt.h"
+#include "content/shop/ShopScreen.h"
+#include "game/shop/ShopCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ContentPaths.h"
@@ -88,6 +92,10 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject* canvas = mv::GameObject::Create("Canvas");
     gm->uiController = Child(canvas, "UiController")->AddComponent<UiController>();
     Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
+    mv::GameObject* shopCanvas = mv::GameObject::Create("ShopCanvas");
+    shopCanvas->AddComponent<mv::RectTransform>();
+    shopCanvas->AddComponent<mv::Canvas>()->sortOrder = 5;
+    gm->uiController->ShopCharacter = ShopScreen::Build(&shopCanvas->transform(), &gm->dataShop);
 }
 
 }  // namespace moonvale

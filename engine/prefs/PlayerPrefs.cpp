@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -70,7 +71,13 @@ bool Fail(std::string* error, const std::string& text) {
 }
 }  // namespace
 
+namespace {
+std::atomic<unsigned long long> g_revision{0};
+}
+unsigned long long PlayerPrefs::Revision() { return g_revision.load(); }
+
 bool PlayerPrefs::Open(const std::string& dirArg, std::string* error) {
+    ++g_revision;
     Close();
     const std::string dir = dirArg.empty() ? DefaultDataDir() : dirArg;
     std::error_code ec;
@@ -95,6 +102,7 @@ bool PlayerPrefs::Open(const std::string& dirArg, std::string* error) {
 }
 
 void PlayerPrefs::Close() {
+    ++g_revision;
     S().db.Close();
     S().lock.Release();
 }
@@ -120,6 +128,7 @@ T GetAs(const std::string& key, const T& defaultValue) {
 }
 
 void SetValue(const std::string& key, PlayerPrefs::Value value) {
+    ++g_revision;
     if (WritableOrWarn(key)) ReportWriteFailure(S().db.Set(key, value), key);
 }
 }  // namespace
@@ -134,10 +143,12 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& v) { SetV
 bool PlayerPrefs::HasKey(const std::string& key) { return S().db.isOpen() && S().db.Has(key); }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
+    ++g_revision;
     if (WritableOrWarn(key)) ReportWriteFailure(S().db.Delete(key), key);
 }
 
 void PlayerPrefs::DeleteAll() {
+    ++g_revision;
     if (WritableOrWarn("*")) ReportWriteFailure(S().db.DeleteAll(), "*");
 }
 

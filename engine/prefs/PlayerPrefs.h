@@ -31,6 +31,10 @@ public:
     static void DeleteAll();
     static void Save() {}  // writes are already durable
 
+    // Changes with every write, delete, open and close: a reader that keeps a
+    // value may re-read it only when this moved.
+    static unsigned long long Revision();
+
     // Everything stored, for the driver's dump.
     static std::map<std::string, Value> All();
 };

@@ -9,12 +9,20 @@ namespace moonvale {
 IDataSkin* Wardrobe::Store() { return PlayerDataManager::Instance; }
 
 void Wardrobe::Unlock(TypeEquipment kind, int id) {
-    if (IDataSkin* store = Store()) store->SetUnlockSkin(kind, id);
+    if (IDataSkin* store = Store()) Unlock(*store, kind, id);
+}
+
+void Wardrobe::Unlock(IDataSkin& store, TypeEquipment kind, int id) {
+    store.SetUnlockSkin(kind, id);
     if (GameManager::Instance) Wear(*GameManager::Instance, kind, id);
 }
 
 void Wardrobe::Equip(TypeEquipment kind, int id) {
-    if (IDataSkin* store = Store()) store->SetIdEquipSkin(kind, id);
+    if (IDataSkin* store = Store()) Equip(*store, kind, id);
+}
+
+void Wardrobe::Equip(IDataSkin& store, TypeEquipment kind, int id) {
+    store.SetIdEquipSkin(kind, id);
     if (GameManager::Instance) Wear(*GameManager::Instance, kind, id);
 }
 

@@ -17,8 +17,10 @@ class Wardrobe {
 public:
     // Unlocks and equips item id of kind (the store equips on unlock).
     static void Unlock(TypeEquipment kind, int id);
+    static void Unlock(IDataSkin& store, TypeEquipment kind, int id);
     // Equips an owned item.
     static void Equip(TypeEquipment kind, int id);
+    static void Equip(IDataSkin& store, TypeEquipment kind, int id);
     // Sets the look field of kind to item id (Circle, Eye and Mouth their icon,
     // Skin its body texture); hats, hair and glasses have no field to set.
     static void Wear(GameManager& gm, TypeEquipment kind, int id);

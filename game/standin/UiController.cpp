@@ -4,8 +4,10 @@
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
 #include "game/progress/IGameLevelManager.h"
+#include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/investigation/LobbyManager.h"
+#include "game/shop/ShopCharacter.h"
 #include "game/standin/StandInButton.h"
 #include "game/standin/UITutorial.h"
 
@@ -32,6 +34,15 @@ void UiController::Awake() {
     MakeStandInButton(&roundAsk->transform(), "btnFinish", [this] { Verdict(false); });
     xRay = Screen("X_Ray");
     MakeStandInButton(&xRay->transform(), "btnFinish", [this] { Verdict(true); });
+}
+
+void UiController::Init() {
+    if (ShopCharacter && GameManager::Instance)
+        ShopCharacter->Configure(PlayerDataManager::Instance, &GameManager::Instance->DataTextureSkin);
+}
+
+void UiController::OpenShopCharacter() {
+    if (ShopCharacter) ShopCharacter->Show(true, true);
 }
 
 void UiController::OpenLoading(bool show) { loading->SetActive(show); }

@@ -8,15 +8,18 @@
 namespace moonvale {
 
 class UITutorial;
+class ShopCharacter;
 
 class UiController : public mv::Component {
 public:
     mv::Ref<UITutorial> uiTutorial;
     mv::Ref<mv::GameObject> loading, uiWin, uiLose, roundAsk, xRay;
     int winGold = 0;  // the won level's coin bonus, paid by the Collect button
+    mv::Ref<moonvale::ShopCharacter> ShopCharacter;
 
     void Awake() override;
-    void Init() {}
+    void Init();
+    void OpenShopCharacter();
     void OpenLoading(bool show);
     void OpenRoundAsk();
     void OpenX_Ray();

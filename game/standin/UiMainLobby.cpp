@@ -16,6 +16,10 @@ int UiMainLobby::coolDownGiftCalls = 0;
 void UiMainLobby::Awake() {
     instance = this;
     btnHide = MakeStandInButton(&transform(), "btnHide", [this] { OnClickBtnPlay(); });
+    btnSkin = MakeStandInButton(&transform(), "btnSkin", [] {
+        if (GameManager::Instance && GameManager::Instance->UiController())
+            GameManager::Instance->UiController()->OpenShopCharacter();
+    });
 }
 
 void UiMainLobby::OnClickBtnPlay() {

@@ -12,7 +12,7 @@ public:
     static mv::Ref<UiMainLobby> instance;
     static int coolDownGiftCalls;  // counted: the controller calls it every frame
 
-    mv::Ref<mv::GameObject> btnHide;
+    mv::Ref<mv::GameObject> btnHide, btnSkin;
     bool levelShown = false, levelTitleShown = false;
 
     void Awake() override;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 #include <stb_image.h>
 
 #include "content/art/ArtLibrary.h"
@@ -14,7 +16,8 @@ namespace {
 TEST(ArtPreview, WritesPngsThatReadBackAsTheGeneratedPixels) {
     const char* keep = std::getenv("MOONVALE_ART_PREVIEW");
     std::filesystem::path dir = keep ? std::filesystem::path(keep)
-                                     : std::filesystem::temp_directory_path() / "moonvale_art_preview_test";
+                                     : std::filesystem::temp_directory_path() /
+                                           ("moonvale_art_preview_test-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir);
     auto files = moonvale::ArtPreview::WriteAll(dir.string());
     ASSERT_FALSE(files.empty());
