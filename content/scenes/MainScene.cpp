@@ -22,8 +22,12 @@
 #include "game/progress/LevelCatalogueFile.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
-#include "game/standin/UiController.h"
-#include "game/standin/UiMainLobby.h"
+#include "content/art/ArtLibrary.h"
+#include "content/art/UiArt.h"
+#include "content/ui/Screens.h"
+#include "game/investigation/UITutorial.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
 namespace {
@@ -49,12 +53,33 @@ CameraController* BuildCameraRig() {
     return controller;
 }
 
+void FillCurrencyIcons(PlayerDataManager& store) {
+    store.DataTexture = ShopArt::MakeDataTexture();
+    // The empty key slot is drawn with the screens' art.
+    if (!store.DataTexture.ListIconSprKey[1]) store.DataTexture.ListIconSprKey[1] = UiArt::Sprite("KeyEmpty");
+}
+
+// The screens canvas (lobby, captions, the other screens), then the overlays above it.
+void BuildScreens(GameManager& gm) {
+    mv::Transform* screens = screens::MakeCanvas("Canvas", screens::kScreensOrder);
+    auto* ui = mv::GameObject::Create("UiController")->AddComponent<UiController>();
+    ui->transform().SetParent(screens, false);
+    ui->UiMainLobby = screens::BuildLobby(screens);
+    ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
+    screens::BuildStandInScreens(screens, *ui);
+    screens::BuildCaptions(screens, *ui->UiMainLobby);
+    ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
+    screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));
+    ui->Loading = screens::BuildLoading(screens::MakeCanvas("LoadingCanvas", screens::kLoadingOrder));
+    gm.uiController = ui;
+}
+
 }  // namespace
 
 void BuildMainScene(mv::Scene&) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
-    mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
     mv::GameObject* catalogue = mv::GameObject::Create("GameLevelManager");
     auto* levels = catalogue->AddComponent<GameLevelManager>();
     // Read now (not at its creation) so the controller gets its default level here.
@@ -89,13 +114,7 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
-    mv::GameObject* canvas = mv::GameObject::Create("Canvas");
-    gm->uiController = Child(canvas, "UiController")->AddComponent<UiController>();
-    Child(canvas, "UiMainLobby")->AddComponent<UiMainLobby>();
-    mv::GameObject* shopCanvas = mv::GameObject::Create("ShopCanvas");
-    shopCanvas->AddComponent<mv::RectTransform>();
-    shopCanvas->AddComponent<mv::Canvas>()->sortOrder = 5;
-    gm->uiController->ShopCharacter = ShopScreen::Build(&shopCanvas->transform(), &gm->dataShop);
+    BuildScreens(*gm);
 }
 
 }  // namespace moonvale

@@ -4,6 +4,7 @@
 
 #include "content/art/ArtLibrary.h"
 #include "game/util/ArtCatalog.h"
+#include "content/ui/Screens.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "content/scenes/SoundManagerPrefab.h"
@@ -37,6 +38,7 @@ void RegisterScenes() {
     mv::SceneManager::RegisterScene(4, "MoveAroundMap", BuildMoveAroundMap);
     InstallArt();
     mv::Resources::Register("SoundManager", SoundManagerPrefab());
+    screens::RegisterPopupResources();
 }
 
 }  // namespace moonvale

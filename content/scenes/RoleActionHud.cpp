@@ -6,7 +6,7 @@
 
 #include "content/scenes/RoleActionParts.h"
 #include "content/ui/HudArt.h"
-#include "content/ui/UiKit.h"
+#include "content/ui/HudKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +18,7 @@
 
 namespace moonvale::roleaction {
 namespace {
-using namespace ui;
+using namespace hud;
 using mv::RectTransform;
 
 constexpr glm::vec2 kTop{0.5f, 1.f}, kCentre{0.5f, 0.5f};

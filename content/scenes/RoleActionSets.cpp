@@ -9,7 +9,7 @@
 #include "content/rig/StoryFigures.h"
 #include "content/scenes/RoleActionParts.h"
 #include "content/ui/HudArt.h"
-#include "content/ui/UiKit.h"
+#include "content/ui/HudKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,7 +26,7 @@
 
 namespace moonvale::roleaction {
 namespace {
-using namespace ui;
+using namespace hud;
 using mv::GameObject;
 using mv::RectTransform;
 

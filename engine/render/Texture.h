@@ -59,6 +59,8 @@ struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
     glm::vec4 rect{0, 0, 0, 0};  // x, y, w, h in pixels; w = 0 means the whole texture
+    // Sliced images keep these margins (pixels: left, bottom, right, top) unstretched.
+    glm::vec4 border{0, 0, 0, 0};
     glm::vec2 size() const;
     glm::vec4 uv() const;  // u0, v0, u1, v1
     static std::shared_ptr<Sprite> FromTexture(const std::shared_ptr<Texture>& t, const std::string& name = "");

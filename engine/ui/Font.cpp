@@ -47,6 +47,14 @@ std::shared_ptr<Font> Font::Default() {
     return font;
 }
 
+std::shared_ptr<Font> Font::Heavy() {
+    static std::shared_ptr<Font> font = [] {
+        auto f = Load(std::string(MOONVALE_SOURCE_DIR) + "/assets/fonts/Roboto-Black.ttf");
+        return f ? f : Default();
+    }();
+    return font;
+}
+
 bool Font::Init(std::vector<unsigned char> data, const std::string& name) {
     data_ = std::move(data);
     info_ = std::make_unique<Info>();

@@ -29,6 +29,9 @@ public:
     static std::shared_ptr<Font> Load(const std::string& path);
     // The bundled font (assets/fonts/Roboto-Regular.ttf), loaded once.
     static std::shared_ptr<Font> Default();
+    // The heavy weight of the same family (assets/fonts/Roboto-Black.ttf), for titles
+    // and buttons; the bundled font when that file is missing.
+    static std::shared_ptr<Font> Heavy();
     ~Font();
 
     // The glyph of a code point (the font's missing-glyph box if it has none).

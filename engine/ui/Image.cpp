@@ -55,6 +55,7 @@ void Image::Populate(UiMesh& mesh, const glm::vec4& rect) {
     glm::vec4 uv = sprite ? sprite->uv() : glm::vec4(0, 0, 1, 1);
     float amount = std::clamp(fillAmount, 0.f, 1.f);
     if (type == Type::Simple) return mesh.Quad(r, uv, drawColor());
+    if (type == Type::Sliced) return PopulateSliced(mesh, r, uv);
     if (amount <= 0.f) return;
     if (fillMethod == FillMethod::Radial360) return PopulateRadial(mesh, r, uv, amount);
     PopulateLinear(mesh, r, uv, amount);
@@ -70,6 +71,36 @@ void Image::PopulateLinear(UiMesh& mesh, const glm::vec4& r, const glm::vec4& uv
     if (fillOrigin == 1) pos += full - len;  // from the right / from the top
     glm::vec2 a = UvAt(r, uv, {part.x, part.y}), b = UvAt(r, uv, {part.x + part.z, part.y + part.w});
     mesh.Quad(part, {a.x, b.y, b.x, a.y}, drawColor());
+}
+
+void Image::PopulateSliced(UiMesh& mesh, const glm::vec4& r, const glm::vec4& uv) const {
+    if (!sprite || sprite->border == glm::vec4(0.f)) return mesh.Quad(r, uv, drawColor());
+    glm::vec2 px = sprite->size();
+    glm::vec4 b = sprite->border;  // left, bottom, right, top (pixels)
+    // Margins in canvas units; a rectangle smaller than both margins shrinks them alike
+    // so the corners meet instead of overlapping.
+    glm::vec2 lo(b.x * borderScale, b.y * borderScale), hi(b.z * borderScale, b.w * borderScale);
+    glm::vec2 room(r.z, r.w), need = lo + hi;
+    for (int k = 0; k < 2; ++k)
+        if (need[k] > room[k] && need[k] > 0.f) {
+            float f = room[k] / need[k];
+            lo[k] *= f;
+            hi[k] *= f;
+        }
+    const float xs[4] = {r.x, r.x + lo.x, r.x + r.z - hi.x, r.x + r.z};
+    const float ys[4] = {r.y, r.y + lo.y, r.y + r.w - hi.y, r.y + r.w};  // bottom to top
+    // uv rows run top to bottom: the bottom margin sits at the sprite's last rows.
+    float du = (uv.z - uv.x) / std::max(px.x, 1.f), dv = (uv.w - uv.y) / std::max(px.y, 1.f);
+    const float us[4] = {uv.x, uv.x + b.x * du, uv.z - b.z * du, uv.z};
+    const float vs[4] = {uv.w, uv.w - b.y * dv, uv.y + b.w * dv, uv.y};
+    glm::vec4 c = drawColor();
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (i == 1 && j == 1 && !fillCenter) continue;
+            glm::vec4 cell(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
+            if (cell.z <= 0.f || cell.w <= 0.f) continue;
+            mesh.Quad(cell, {us[i], vs[j + 1], us[i + 1], vs[j]}, c);
+        }
 }
 
 void Image::PopulateRadial(UiMesh& mesh, const glm::vec4& r, const glm::vec4& uv, float amount) const {

@@ -8,6 +8,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
@@ -158,6 +159,14 @@ bool CmdUntil(CommandContext& c) {
     return Fail(c, "until: " + Quote(name) + " still visible after " + std::string(secs) + " s");
 }
 
+// back: the platform's back key (Esc, Android back), then one frame.
+bool CmdBack(CommandContext& c) {
+    if (c.args.size() != 1) return Fail(c, "usage: back");
+    AppEvents::Raise(AppEvent::BackPressed);
+    c.driver.RunFrames(1);
+    return true;
+}
+
 bool CmdExpect(CommandContext& c) {
     if (c.args.size() != 4 || c.args[2] != "text") return Fail(c, "usage: expect NAME text \"...\"");
     const std::string& name = c.args[1];
@@ -221,6 +230,7 @@ void UiAutomation::Register() {
     AutomationDriver::RegisterCommand("tap", CmdTap);
     AutomationDriver::RegisterCommand("until", CmdUntil);
     AutomationDriver::RegisterCommand("expect", CmdExpect);
+    AutomationDriver::RegisterCommand("back", CmdBack);
     AutomationDriver::RegisterDumpSection("ui", [] { return DumpUi(); });
 }
 

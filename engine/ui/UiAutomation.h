@@ -6,6 +6,7 @@
 //                                   (its collider's centre when it has one)
 //   until NAME visible|hidden [S]   runs frames until the element is so (default 10 s)
 //   expect NAME text "..."          compares the Text on or under the element
+//   back                            the platform's back key, then one frame
 // NAME is an object's name or the end of its path of names ("UiWin/btnCollectGold").
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "game/progress/IGameplayManager.h"
 #include "game/progress/IPlayerProgressManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 

@@ -19,9 +19,9 @@
 #include "game/shop/SkinModel.h"
 #include "game/investigation/LobbyManager.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UITutorial.h"
-#include "game/standin/UiController.h"
-#include "game/standin/UiMainLobby.h"
+#include "game/investigation/UITutorial.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
 
@@ -30,7 +30,8 @@ GameManager* GameManager::Instance = nullptr;
 namespace {
 SoundManager* Sound() { return SoundManager::Instance(); }
 IGameLevelManager* Catalogue() { return IGameLevelManager::Instance; }
-UITutorial* Tutorial(UiController* ui) { return ui ? ui->uiTutorial.get() : nullptr; }
+UITutorial* Tutorial(UiController* ui) { return ui ? ui->uITutorial.get() : nullptr; }
+UiMainLobby* Lobby(UiController* ui) { return ui ? ui->UiMainLobby.get() : nullptr; }
 }  // namespace
 
 GameManager::GameManager() = default;
@@ -133,13 +134,13 @@ void GameManager::LoadActiveScene() {
     SetShown(Model, false);
     SetShown(ModelWin, false);
     SetShown(ModelLose, false);
-    UiMainLobby::ShowLevel(true);
+    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevel(true);
 }
 
 void GameManager::LoadLevel() {
     if (uiController) uiController->OpenLoading(true);
-    UiMainLobby::ShowLevel(true);
-    UiMainLobby::ShowLevelTitle(true);
+    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevel(true);
+    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevelTitle(true);
     SetShown(Light, false);
     RandomSkybox();
     if (Sound()) Sound()->PlayFxSound(GameSound::Lobby);
@@ -173,8 +174,8 @@ VerdictPhase GameManager::ChooseVerdictPhase(int level) {
 void GameManager::LoadScene() {
     if (Sound()) Sound()->PlayFxSound(GameSound::RoundAskBGM);
     if (mainCamera) mainCamera->CamType = CameraType::Lobby;
-    UiMainLobby::ShowLevelTitle(false);
-    UiMainLobby::ShowLevel(true);
+    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevelTitle(false);
+    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevel(true);
     RandomSkybox();
     SetShown(Light, true);
     SetShown(Model, true);
@@ -214,8 +215,8 @@ void GameManager::EndLevel(LevelResult result) {
     RandomSkybox();
     SetShown(ModelWin, false);
     SetShown(ModelLose, false);
-    UiMainLobby::ShowLevel(false);
-    UiMainLobby::ShowAniHide();
+    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevel(false);
+    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowAniHide();
     gameStateController_->ChangeState(GameState::END_GAME);
     SetShown(result == LevelResult::Win ? ModelWin : ModelLose, true);
 }
@@ -224,7 +225,7 @@ void GameManager::IncreaseLevel() {
     SetShown(Model, false);
     SetShown(ModelWin, false);
     SetShown(ModelLose, false);
-    UiMainLobby::ActiveMainLobby();
+    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ActiveMainLobby();
 }
 
 void GameManager::Revive() {

@@ -4,8 +4,8 @@
 #include "engine/core/Input.h"
 #include "game/core/GameManager.h"
 #include "game/investigation/LobbyManager.h"
-#include "game/standin/UITutorial.h"
-#include "game/standin/UiController.h"
+#include "game/investigation/UITutorial.h"
+#include "game/ui/UiController.h"
 
 namespace moonvale {
 
@@ -13,7 +13,7 @@ void InGameAction::OnEnter() {
     mv::Debug::Log("OnEnter Ingame");
     MevaltFSMAction::OnEnter();
     GameManager* gm = GetGameManager();
-    uiTutorial = gm->UiController() ? gm->UiController()->uiTutorial.get() : nullptr;
+    uiTutorial = gm->UiController() ? gm->UiController()->uITutorial.get() : nullptr;
     lobbyManager = LobbyManager::instance.get();
     if (gm->CurrentLevel() > 2 || !uiTutorial) return;
     // The move-around tutorial of the first levels.

@@ -28,9 +28,9 @@
 #include "game/services/MevaltAdManager.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UITutorial.h"
-#include "game/standin/UiController.h"
-#include "game/standin/UiMainLobby.h"
+#include "game/investigation/UITutorial.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 #include "game/util/ArtCatalog.h"
 #include "game/util/UIUlti.h"
 
@@ -43,7 +43,7 @@ namespace {
 IGameLevelManager* Catalogue() { return IGameLevelManager::Instance; }
 UITutorial* Tutorial() {
     GameManager* gm = GameManager::Instance;
-    return gm && gm->UiController() ? gm->UiController()->uiTutorial.get() : nullptr;
+    return gm && gm->UiController() ? gm->UiController()->uITutorial.get() : nullptr;
 }
 void PlayButton() {
     if (auto* s = SoundManager::Instance()) s->PlaySoundButton();
@@ -95,8 +95,10 @@ std::string LobbyManager::LiveCameraName() {
 void LobbyManager::SetUpGame() {
     GameManager* gm = GameManager::Instance;
     mv::Time::SetTimeScale(1.f);
-    UiMainLobby::InitTut();
-    StartCoroutine(UiMainLobby::EndTut());
+    if (gm->UiController() && gm->UiController()->UiMainLobby) {
+        gm->UiController()->UiMainLobby->InitTut();
+        StartCoroutine(gm->UiController()->UiMainLobby->EndTut());
+    }
     if (gm->UiController()) gm->UiController()->OpenLoading(false);
     ID = -1;
     if (gm->MainCamera()) {

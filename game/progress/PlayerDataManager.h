@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "game/progress/TypeEquipment.h"
 #include "game/progress/TypeItem.h"
+#include "game/shop/DataTexture.h"
 #include "game/shop/IDataSkin.h"
 
 namespace moonvale {
@@ -20,6 +21,8 @@ public:
     static PlayerDataManager* Instance;
 
     mv::Event<TypeItem> actionUITop;
+    // Currency icons shared by the screens (scene data).
+    moonvale::DataTexture DataTexture;
     // Video spins a day; the wheel table's value (6.2) until that table exists.
     int NumberSpinDaily = 3;
 

@@ -24,7 +24,7 @@
 #include "game/services/MevaltAdManager.h"
 #include "game/standin/RoleGames.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 #include "game/util/ArtCatalog.h"
 
 namespace moonvale {

@@ -22,7 +22,8 @@
 #include "game/shop/ShopTab.h"
 #include "game/shop/Wardrobe.h"
 #include "game/standin/ServiceCalls.h"
-#include "game/standin/UiMainLobby.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
 
@@ -86,11 +87,9 @@ void ShopCharacter::BindButtons() {
     if (btnClose) btnClose->onClick.AddListener([this] { OnBackPressed(); });
 }
 
-void ShopCharacter::Show(bool _isShown, bool) {
-    isShow_ = _isShown;
-    gameObject()->SetActive(_isShown);
+void ShopCharacter::Show(bool _isShown, bool isHideMain) {
+    UICanvas::Show(_isShown, isHideMain);
     if (!_isShown) return;
-    transform().SetAsLastSibling();
     ActiveContentTab(0);
     ShowPlayerLook();
     RefreshTags();
@@ -99,7 +98,8 @@ void ShopCharacter::Show(bool _isShown, bool) {
 void ShopCharacter::OnBackPressed() {
     Show(false, true);
     PlayButtonSound();
-    UiMainLobby::ActiveMainLobby();
+    GameManager* gm = GameManager::Instance;
+    if (gm && gm->UiController() && gm->UiController()->UiMainLobby) gm->UiController()->UiMainLobby->ActiveMainLobby();
 }
 
 void ShopCharacter::ShowPlayerLook() {

@@ -17,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "game/shop/DataShop.h"
 #include "game/shop/RigRenderers.h"
+#include "game/ui/UICanvas.h"
 
 namespace mv {
 class Button;
@@ -34,8 +35,9 @@ class PageIndicator;
 class ShopContent;
 class ShopTab;
 
-class ShopCharacter : public mv::Component {
+class ShopCharacter : public UICanvas {
 public:
+    ShopCharacter() { closesOnBack = true; }
     enum ButtonSlot { Buy = 0, Video = 1, Equip = 2, Equipped = 3 };
     // Shows a rewarded video; the callback runs only when the reward is earned.
     using RewardedVideo = std::function<void(std::function<void()> onRewarded, const std::string& placement)>;
@@ -64,9 +66,8 @@ public:
     RewardedVideo showRewardedVideo;  // the ad facade unless replaced
 
     void Configure(IDataSkin* dataSkin, const moonvale::DataTextureSkin* dataTextureSkin);
-    virtual void Show(bool _isShown, bool isHideMain);
-    virtual void OnBackPressed();
-    bool IsShow() const { return isShow_; }
+    void Show(bool _isShown, bool isHideMain) override;
+    void OnBackPressed() override;
 
     void ActiveContentTab(int idTab);
     void SetupTabBottom(int currentTab, int countTab);
@@ -103,7 +104,6 @@ private:
 
     void ShowGold();
 
-    bool isShow_ = false;
     int shownGold_ = -1;
     bool bound_ = false;
     std::optional<PendingVideo> pendingVideo_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/PopupDialogCanvas.h"
+
 namespace moonvale {
 
 struct ServiceCalls {

@@ -10,7 +10,7 @@
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IPlayerProgressManager.h"
 #include "game/progress/PlayerDataManager.h"
-#include "game/standin/UiMainLobby.h"
+#include "game/ui/UiMainLobby.h"
 #include "tests/support/GameFixture.h"
 
 using namespace moonvale;

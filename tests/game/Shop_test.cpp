@@ -19,7 +19,7 @@
 #include "game/shop/ShopCharacter.h"
 #include "game/shop/ShopContent.h"
 #include "game/shop/ShopTab.h"
-#include "game/standin/UiController.h"
+#include "game/ui/UiController.h"
 #include "tests/support/GameFixture.h"
 
 using namespace moonvale;

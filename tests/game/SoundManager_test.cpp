@@ -356,18 +356,21 @@ TEST_F(SoundTest, SoundDataNamesEveryCommittedClip) {
 TEST_F(SoundTest, StartSceneManagerIsFoundAndKeptForTheRun) {
     RegisterScenes();
     mv::SceneManager::LoadSceneAsync(0);
-    Frames(2);
+    Frames(1);
     SoundManager* kept = SoundManager::Instance();
     ASSERT_NE(kept, nullptr);
+    // The start scene has no store, so the stored settings wait for the main scene's.
+    ASSERT_EQ(PlayerDataManager::Instance, nullptr);
+    EXPECT_FALSE(kept->isSettingFirst);
+    Frames(1);
     EXPECT_EQ(kept->gameObject()->scene(), engine->DontDestroyScene());
     mv::SceneManager::LoadSceneAsync(1);  // replaces the start scene
     Frames(3);
     EXPECT_EQ(SoundManager::Instance(), kept);
     EXPECT_EQ(FindObjectsOfType<SoundManager>(true).size(), 1u);
-    // The start scene has no store; the first sound after the main scene's arrives applies it.
-    EXPECT_FALSE(kept->isSettingFirst);
-    kept->PlaySoundButton();
+    // The lobby's music, the first sound once the store exists, applied them.
     EXPECT_TRUE(kept->isSettingFirst);
+    EXPECT_EQ(MusicClip(*kept), "AudiosLobby");
 }
 
 TEST_F(SoundTest, EndOfLevelPlaysTheResultAndNothingWhenUndecided) {

@@ -9,7 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/investigation/LobbyManager.h"
-#include "game/standin/UiMainLobby.h"
+#include "game/ui/UiMainLobby.h"
 #include "tests/support/EngineFixture.h"
 
 namespace mvtest {

@@ -1,0 +1,35 @@
+#pragma once
+// Builders of the main scene's screens and overlays, and the popup resources.
+// Draw order, lowest first: screens < tutorial < top bar < loading < waiting < message.
+namespace mv {
+class GameObject;
+class Transform;
+}  // namespace mv
+
+namespace moonvale {
+
+class UiController;
+class UiMainLobby;
+class UiTop;
+class UITutorial;
+
+namespace screens {
+inline constexpr int kScreensOrder = 0, kTutorialOrder = 10, kTopOrder = 20, kLoadingOrder = 30;
+inline constexpr int kWaitingOrder = 40, kMessageOrder = 50;
+
+// A screen-space canvas object at the given draw order.
+mv::Transform* MakeCanvas(const char* name, int sortOrder);
+
+// The lobby screen under screens, its captions beside it.
+UiMainLobby* BuildLobby(mv::Transform* screens);
+void BuildCaptions(mv::Transform* screens, UiMainLobby& lobby);
+UiTop* BuildTopBar(mv::Transform* canvas);
+mv::GameObject* BuildLoading(mv::Transform* canvas);
+UITutorial* BuildTutorial(mv::Transform* canvas);
+// The screens whose real versions are still to come (settings, verdicts, end screens).
+void BuildStandInScreens(mv::Transform* screens, UiController& ui);
+// "Popup/PopupDialogCanvas" and "Popup/WaitingCanvas".
+void RegisterPopupResources();
+}  // namespace screens
+
+}  // namespace moonvale

@@ -1,0 +1,193 @@
+#include "game/ui/UiMainLobby.h"
+#include "game/services/MevaltAdManager.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/CameraController.h"
+#include "game/core/GameManager.h"
+#include "game/progress/IGameLevelManager.h"
+#include "game/progress/IGameplayManager.h"
+#include "game/progress/IPlayerProgressManager.h"
+#include "game/progress/PlayerDataManager.h"
+#include "game/progress/PlayerProfile.h"
+#include "game/progress/Profile.h"
+#include "game/progress/Role.h"
+#include "game/standin/ServiceCalls.h"
+#include "game/shop/ShopCharacter.h"
+#include "game/audio/SoundManager.h"
+#include "game/standin/UISetting.h"
+#include "game/ui/KeySlots.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiTweens.h"
+
+namespace moonvale {
+
+int UiMainLobby::coolDownGiftCalls = 0;
+
+namespace {
+void SetShown(mv::GameObject* go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+template <class T>
+void SetShown(const mv::Ref<T>& c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
+void ButtonSound() {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
+}
+UiController* Controller() { return GameManager::Instance ? GameManager::Instance->UiController() : nullptr; }
+std::string Day(const Level& level) { return "Day " + std::to_string(level.ID); }
+}  // namespace
+
+void UiMainLobby::Awake() {
+    if (btnHide) btnHide->onClick.AddListener([this] { OnClickBtnPlay(); });
+    if (btnSkin) btnSkin->onClick.AddListener([this] { OnClickShopSkin(); });
+    if (btnSetting) btnSetting->onClick.AddListener([this] { OnClickBtnSetting(); });
+    if (btnGift) btnGift->onClick.AddListener([this] { OnClickBtnGift(); });
+}
+
+void UiMainLobby::ActiveMainLobby() {
+    Show(true, true);
+    if (GameManager::Instance && GameManager::Instance->MainCamera())
+        GameManager::Instance->MainCamera()->CamType = CameraType::Start;
+    if (auto* sound = SoundManager::Instance()) {
+        sound->StopSound(LevelResult::Win);
+        sound->StopSound(LevelResult::Lose);
+        sound->PlayFxSound(GameSound::Lobby);
+    }
+    SetGiftState();
+}
+
+void UiMainLobby::Show(bool _isShown, bool isHideMain) {
+    UICanvas::Show(_isShown, isHideMain);
+    if (isShow) Init();
+}
+
+void UiMainLobby::Init() {
+    SetLayoutKey();
+    SetShown(btnHide, true);
+    if (btnPlay) btnPlay->color = glm::vec4(1.f);
+    SetGiftState();
+    SetShown(btnSkin, true);
+    SetShown(Hand.get(), false);
+    SetShown(MapImage.get(), true);
+    if (auto* ui = Controller()) ui->OpenLoading(false);
+    ShowLevel(false);
+    ShowLevelLobby(true);
+    SetShown(btnSetting, true);
+    if (ModelLobby && dressModel) dressModel(*ModelLobby);
+}
+
+void UiMainLobby::Hide() { Show(false, true); }
+void UiMainLobby::ShowAniHide() { Show(false, true); }
+
+void UiMainLobby::SetGiftState() {
+    bool available = IsShowGift();
+    if (cooldown) SetShown(cooldown, !available);
+    SetShown(GiftBtnOff.get(), !available);
+    SetShown(btnGift, available);
+}
+
+const Level* UiMainLobby::LastLevelRecord() const {
+    if (!IPlayerProgressManager::Instance || !IGameLevelManager::Instance) return nullptr;
+    int id = IPlayerProgressManager::Instance->CurrentProfile().GetLastLevelID();
+    Level* level = nullptr;
+    if (IGameLevelManager::Instance->TryGetLevelData(id, level)) return level;
+    mv::Debug::LogError("No level record for level " + std::to_string(id));
+    return nullptr;
+}
+
+void UiMainLobby::ShowLevel(bool show) {
+    const Level* level = LastLevelRecord();
+    if (!level) return;
+    if (currentLevel) currentLevel->SetText(Day(*level));
+    if (txtTitleLevel) txtTitleLevel->SetText("Who is the " + RoleName(level->Role) + "?");
+    SetShown(CurrentLevel.get(), show);
+}
+
+void UiMainLobby::ShowLevelLobby(bool show) {
+    const Level* level = LastLevelRecord();
+    if (!level) return;
+    SetShown(TitleLevel.get(), false);
+    if (currentLevelLobby) {
+        SetShown(currentLevelLobby, show);
+        currentLevelLobby->SetText(Day(*level));
+    }
+}
+
+void UiMainLobby::ShowLevelTitle(bool show) { SetShown(TitleLevel.get(), show); }
+
+void UiMainLobby::InitTut() {
+    if (!TitleLevel) return;
+    mv::Tweens::Scale(&TitleLevel->transform(), 1.2f, 1.f);
+    UiTweens::AnchorMove(mv::RectTransform::Of(TitleLevel.get()), {0.f, -600.f}, 1.f);
+}
+
+mv::Routine UiMainLobby::EndTut() {
+    co_await mv::Wait(1.f);
+    if (!TitleLevel) co_return;
+    mv::Tweens::Scale(&TitleLevel->transform(), 1.f, 1.f);
+    UiTweens::AnchorMove(mv::RectTransform::Of(TitleLevel.get()), {0.f, -275.f}, 1.f);
+}
+
+void UiMainLobby::ClickItem() {
+    if (Hand) {
+        float half = mv::Time::deltaTime() * 0.5f;
+        UiTweens::AnchorMove(mv::RectTransform::Of(Hand.get()), {-620.f, -1020.f}, half);
+    }
+    mv::Debug::Log("Move");
+}
+
+void UiMainLobby::TurnOffTut() {
+    SetShown(Hand.get(), false);
+    ShowTut = true;
+    mv::Debug::Log("Off");
+}
+
+void UiMainLobby::SetLayoutKey() {
+    if (!PlayerDataManager::Instance || !GameManager::Instance) return;
+    KeySlots::Layout(listImgKeys, GameManager::Instance->Profile()->GetKey(), PlayerDataManager::Instance->DataTexture);
+}
+
+void UiMainLobby::OnClickBtnPlay() {
+    GameManager* gm = GameManager::Instance;
+    Level* level = nullptr;
+    if (!IGameLevelManager::Instance || !IGameLevelManager::Instance->TryGetLevelData(gm->CurrentLevel(), level)) {
+        mv::Debug::LogError("No level record for level " + std::to_string(gm->CurrentLevel()));
+        return;
+    }
+    if (auto* ui = Controller()) ui->OpenLoading(true);
+    if (IGameplayManager::Main) IGameplayManager::Main->OpenSession({level->IDScene, gm->CurrentLevel()});
+    gm->LoadActiveScene();
+    Hide();
+    ButtonSound();
+}
+
+void UiMainLobby::OnClickShopSkin() {
+    SetShown(Hand.get(), false);
+    if (auto* ui = Controller(); ui && ui->ShopCharacter) ui->ShopCharacter->Show(true, true);
+    SetShown(btnSetting, false);
+    Hide();
+    ButtonSound();
+    ShowLevel(false);
+}
+
+void UiMainLobby::OnClickBtnSetting() {
+    ButtonSound();
+    if (auto* ui = Controller(); ui && ui->uISetting) ui->uISetting->Show(true, true);
+}
+
+void UiMainLobby::OnClickBtnGift() {
+    MevaltAdManager::ShowAdsReward([this] { OnRewardGift(); }, "video_reward_gift_box", true);
+}
+
+// The gift's reward arrives with the lobby gift itself.
+void UiMainLobby::OnRewardGift() {}
+
+}  // namespace moonvale

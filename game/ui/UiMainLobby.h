@@ -1,0 +1,72 @@
+#pragma once
+// The lobby screen: the day counter, the keys, Play, the shop, the settings and
+// the gift button, over the 3D village. Its level captions (the day pill and the
+// role question) live outside its object, so they show while it is hidden.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/ui/UICanvas.h"
+
+namespace mv {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace mv
+
+namespace moonvale {
+
+struct Level;
+
+class UiMainLobby : public UICanvas {
+public:
+    mv::Ref<mv::Button> btnHide, btnSkin, btnSetting, btnGift;
+    mv::Ref<mv::Image> btnPlay;
+    mv::Ref<mv::GameObject> Hand, Tut, CurrentLevel, TitleLevel, MapImage, GiftBtnOff;
+    std::vector<mv::Ref<mv::Image>> listImgKeys;
+    mv::Ref<mv::Text> txtTitleLevel, currentLevel, currentLevelLobby, cooldown;
+    // The player's figure in the village, dressed from the game's look on every Init.
+    mv::Ref<mv::GameObject> ModelLobby;
+    std::function<void(mv::GameObject&)> dressModel;  // scene data: how the look reaches the rig
+    bool ShowTut = false;
+    bool isFistOpen = false;
+    float timeRemaining = 0.f;
+
+    // Until the gift lands: counted, so the controller's every-frame call can be checked.
+    static int coolDownGiftCalls;
+
+    mv::Button* BtnPlay() const { return btnHide.get(); }
+
+    void Awake() override;
+    void Show(bool _isShown, bool isHideMain) override;
+    void ActiveMainLobby();
+    void Init();
+    void Hide();
+    void ShowAniHide();
+    void ShowLevel(bool show);
+    void ShowLevelLobby(bool show);
+    void ShowLevelTitle(bool show);
+    void InitTut();
+    mv::Routine EndTut();
+    void ClickItem();
+    void TurnOffTut();
+    void SetLayoutKey();
+
+    void OnClickBtnPlay();
+    void OnClickShopSkin();
+    void OnClickBtnSetting();
+    void OnClickBtnGift();
+    void OnRewardGift();
+    bool IsShowGift() const { return true; }
+    static void CoolDownGift() { ++coolDownGiftCalls; }
+
+private:
+    void SetGiftState();
+    // The record of the profile's last level; null (logged) when the catalogue lacks it.
+    const Level* LastLevelRecord() const;
+};
+
+}  // namespace moonvale
