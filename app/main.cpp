@@ -19,12 +19,18 @@
 #include "engine/core/Random.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/FrameLimiter.h"
 #include "engine/platform/Haptics.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/LineWriter.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "game/services/ServicesConfig.h"
 
 namespace {
 
@@ -39,13 +45,16 @@ struct Options {
     int windowW = 540, windowH = 960;
     moonvale::BenchOptions bench;
     long long benchStartNs = 0;  // wall clock (ns) just before exec, for the start-up time
+    std::string remoteConfig, reportServer;  // empty: services.json decides
+    bool remoteConfigSet = false, reportServerSet = false;
 };
 
 void Usage() {
     std::fprintf(stderr,
                  "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--level N] [--script FILE|-]\n"
                  "                [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
-                 "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n");
+                 "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n"
+                 "                [--remote-config URL] [--report-server URL]\n");
 }
 
 // The game's first scene, or the showcase asked for.
@@ -88,6 +97,12 @@ bool Parse(int argc, char** argv, Options& o) {
         } else if (a == "--bench-start-ns") {
             if (!value(v)) return false;
             o.benchStartNs = std::atoll(v.c_str());
+        } else if (a == "--remote-config") {
+            if (!value(o.remoteConfig)) return false;
+            o.remoteConfigSet = true;
+        } else if (a == "--report-server") {
+            if (!value(o.reportServer)) return false;
+            o.reportServerSet = true;
         } else if (a == "--help" || a == "-h") return false;
         else {
             std::fprintf(stderr, "moonvale: unknown option %s\n", a.c_str());
@@ -114,7 +129,23 @@ bool OpenPrefs(const Options& o) {
         return false;
     }
     mv::AutomationDriver::RegisterDumpSection("prefs", DumpPrefs);
+    mv::DataFolder::Set(dir);
     return true;
+}
+
+// Where the local services keep their files and reach out to; what counts as online.
+void SetUpServices(const Options& o) {
+    mv::Reachability::SetHeadless(o.headless);
+    // Under the driver a link is only recorded, so a script never leaves the game.
+    mv::UrlOpener::SetRecordOnly(o.headless || !o.script.empty());
+    if (o.remoteConfigSet) moonvale::ServicesConfig::SetRemoteConfigOverride(o.remoteConfig);
+    if (o.reportServerSet) moonvale::ServicesConfig::SetReportServerOverride(o.reportServer);
+}
+
+// Lines still queued reach their files; requests still out are dropped.
+void ShutDownServices() {
+    mv::HttpClient::Shutdown();
+    mv::LineWriter::Shutdown();
 }
 
 // Runs a script file ("-" for standard input) to its end; 0 when every line passed.
@@ -259,7 +290,9 @@ int main(int argc, char** argv) {
     }
     mv::Random::InitState(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
     if (!OpenPrefs(o)) return 3;
+    SetUpServices(o);
     const int code = o.headless ? RunHeadless(o) : RunWindowed(o);
+    ShutDownServices();
     mv::AutomationDriver::UnregisterDumpSection("prefs");
     mv::PlayerPrefs::Close();
     return code;

@@ -2,16 +2,20 @@
 
 #include "content/GameDump.h"
 #include "content/LevelJump.h"
+#include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
+#include "engine/platform/PlatformAutomation.h"
 #include "engine/ui/UiAutomation.h"
 
 namespace moonvale {
 
 void RegisterContent() {
     mv::UiAutomation::Register();
+    mv::RegisterPlatformCommands();
     RegisterScenes();
     RegisterGameDump();
     LevelJump::Register();
+    RegisterServicesDump();
 }
 
 int FirstScene() { return 0; }

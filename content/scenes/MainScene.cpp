@@ -22,6 +22,7 @@
 #include "game/progress/LevelCatalogueFile.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
+#include "game/services/NotificationManager.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
 #include "content/ui/Screens.h"
@@ -112,6 +113,8 @@ void BuildMainScene(mv::Scene&) {
     if (levels->TryGetLevelData(1, first)) gm->LevelDefault = first;
     mv::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
     mv::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    mv::GameObject::Create("NotificationManager")->AddComponent<NotificationManager>();
+    BuildConnectivityGuard();
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     BuildScreens(*gm);

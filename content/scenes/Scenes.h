@@ -12,5 +12,7 @@ void BuildRoleActionScene(mv::Scene& scene);  // 2
 void BuildSideStepMap(mv::Scene& scene);      // 3
 void BuildMoveAroundMap(mv::Scene& scene);    // 4
 void RegisterScenes();
+// Parts of the main scene.
+void BuildConnectivityGuard();
 
 }  // namespace moonvale

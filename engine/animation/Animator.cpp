@@ -36,9 +36,12 @@ GameObject* FindDescendant(Transform& t, const std::string& name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     params_.clear();
+    resolved_.clear();
+    fromState_.clear();
     state_ = nullptr;
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) params_.push_back({p.name, p.type, p.defaultValue});
+    Resolve();
     if (const AnimatorState* s = controller_->FindState(controller_->defaultState)) Enter(*s, 0.f);
 }
 
@@ -84,11 +87,42 @@ void Animator::ResetTrigger(const std::string& name) {
     if (Param* p = FindForWrite(name, Type::Trigger)) p->value = 0.f;
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
+int Animator::ConditionParam(const AnimatorCondition& c) const {
     const bool boolish = c.mode == ConditionMode::If || c.mode == ConditionMode::IfNot;
     const Param* p = boolish ? Find(c.parameter, Type::Bool) : Find(c.parameter, Type::Float);
     if (!p) p = boolish ? Find(c.parameter, Type::Trigger) : Find(c.parameter, Type::Int);
-    if (!p) return false;
+    return p ? static_cast<int>(p - params_.data()) : -1;
+}
+
+void Animator::Resolve() {
+    for (bool any : {true, false})
+        for (const AnimatorTransition& t : controller_->transitions) {
+            if ((t.from == AnimatorController::kAnyState) != any) continue;
+            Resolved r{&t, any, any ? nullptr : controller_->FindState(t.from), controller_->FindState(t.to), {}, {}};
+            if (!r.to) continue;  // to a state the graph lacks (Validate names it): never taken
+            for (const std::string& n : t.notFrom)
+                if (const AnimatorState* s = controller_->FindState(n)) r.notFrom.push_back(s);
+            for (const AnimatorCondition& c : t.conditions) r.params.push_back(ConditionParam(c));
+            resolved_.push_back(std::move(r));
+        }
+    fromState_.assign(controller_->states.size(), {});
+    for (size_t i = 0; i < controller_->states.size(); ++i)
+        for (const Resolved& r : resolved_)
+            if (Leaves(r, &controller_->states[i])) fromState_[i].push_back(&r);
+}
+
+bool Animator::Leaves(const Resolved& r, const AnimatorState* state) {
+    if (r.any) {
+        if (std::find(r.notFrom.begin(), r.notFrom.end(), state) != r.notFrom.end()) return false;
+    } else if (r.from != state) {
+        return false;
+    }
+    return r.to != state || r.transition->canTransitionToSelf;
+}
+
+bool Animator::Holds(const AnimatorCondition& c, int param) const {
+    if (param < 0) return false;
+    const Param* p = &params_[param];
     switch (c.mode) {
         case ConditionMode::If: return p->value != 0.f;
         case ConditionMode::IfNot: return p->value == 0.f;
@@ -100,23 +134,18 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     return false;
 }
 
-bool Animator::Allows(const AnimatorTransition& t) const {
-    const std::string& current = state_->name;
-    if (t.from == AnimatorController::kAnyState) {
-        if (std::find(t.notFrom.begin(), t.notFrom.end(), current) != t.notFrom.end()) return false;
-    } else if (t.from != current) {
-        return false;
-    }
-    if (t.to == current && !t.canTransitionToSelf) return false;
+bool Animator::Allows(const Resolved& r) const {
+    const AnimatorTransition& t = *r.transition;
     if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
-    return std::all_of(t.conditions.begin(), t.conditions.end(), [this](const auto& c) { return Holds(c); });
+    for (size_t i = 0; i < t.conditions.size(); ++i)
+        if (!Holds(t.conditions[i], r.params[i])) return false;
+    return true;
 }
 
 const AnimatorTransition* Animator::NextTransition() const {
-    // Any-state transitions are looked at before the current state's own.
-    for (bool any : {true, false})
-        for (const AnimatorTransition& t : controller_->transitions)
-            if ((t.from == AnimatorController::kAnyState) == any && Allows(t)) return &t;
+    // Any-state transitions are looked at before the current state's own (the lists keep that order).
+    for (const Resolved* r : fromState_[state_ - controller_->states.data()])
+        if (Allows(*r)) return r->transition;
     return nullptr;
 }
 

@@ -66,14 +66,32 @@ private:
     };
     Param* Find(const std::string& name, AnimatorParameterType type) const;
     Param* FindForWrite(const std::string& name, AnimatorParameterType type);
-    bool Holds(const AnimatorCondition& c) const;
-    bool Allows(const AnimatorTransition& t) const;
+    // A transition with its names resolved once per controller, so that testing
+    // it each frame compares pointers and indices, not strings.
+    struct Resolved {
+        const AnimatorTransition* transition;
+        bool any;                   // from every state not in notFrom
+        const AnimatorState* from;  // null for an unknown state (never left that way)
+        const AnimatorState* to;
+        std::vector<const AnimatorState*> notFrom;
+        std::vector<int> params;  // each condition's parameter in params_, -1 when there is none
+    };
+    int ConditionParam(const AnimatorCondition& c) const;
+    void Resolve();
+    bool Holds(const AnimatorCondition& c, int param) const;
+    // Whether a transition may leave that state at all (its source and target).
+    static bool Leaves(const Resolved& r, const AnimatorState* state);
+    // Whether it leaves now (exit time and conditions).
+    bool Allows(const Resolved& t) const;
     const AnimatorTransition* NextTransition() const;
     void Enter(const AnimatorState& state, float fade);
     void Apply();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Param> params_;
+    std::vector<Resolved> resolved_;  // any-state transitions first, each group in the controller's order
+    // Per state (by index in the controller), the transitions that may leave it, in that order.
+    std::vector<std::vector<const Resolved*>> fromState_;
     const AnimatorState* state_ = nullptr;
     const RigClip* clip_ = nullptr;
     int variant_ = 0;

@@ -27,23 +27,38 @@ std::shared_ptr<Texture> Text::mainTexture() const {
     return f ? f->atlas() : nullptr;
 }
 
+const TextLayoutResult& Text::CachedLayout(const std::shared_ptr<Font>& f, glm::vec2 box) {
+    if (layoutKey_.font != f || layoutKey_.text != text_ || layoutKey_.box != box || layoutKey_.settings != settings) {
+        layout_ = TextLayout::Build(*f, text_, box, settings);
+        layoutKey_ = {f, text_, box, settings};
+        ++layoutBuilds_;
+    }
+    return layout_;
+}
+
 TextLayoutResult Text::Layout() {
     auto f = font ? font : Font::Default();
     if (!f) return {};
-    return TextLayout::Build(*f, text_, RectTransform::Of(gameObject())->size(), settings);
+    return CachedLayout(f, RectTransform::Of(gameObject())->size());
 }
 
 void Text::Populate(UiMesh& mesh, const glm::vec4& rect) {
     auto f = font ? font : Font::Default();
     if (!f || text_.empty()) return;
-    TextLayoutResult layout = TextLayout::Build(*f, text_, {rect.z, rect.w}, settings);
+    const TextLayoutResult& layout = CachedLayout(f, {rect.z, rect.w});
     // After the layout: it may have grown the atlas for new glyphs.
     glm::vec2 atlasSize(f->atlas()->width(), f->atlas()->height());
-    if (outline) {
-        glm::vec4 oc = outlineColor * glm::vec4(1, 1, 1, drawColor().a);
-        for (glm::vec2 d : kOutlineDirs) EmitGlyphs(mesh, layout, rect, d * outlineWidth, oc, atlasSize);
+    const MeshKey key{layoutBuilds_, rect, drawColor(), outlineColor, outline, outlineWidth, atlasSize};
+    if (!(key == meshKey_)) {
+        mesh_.Clear();
+        if (outline) {
+            glm::vec4 oc = outlineColor * glm::vec4(1, 1, 1, drawColor().a);
+            for (glm::vec2 d : kOutlineDirs) EmitGlyphs(mesh_, layout, rect, d * outlineWidth, oc, atlasSize);
+        }
+        EmitGlyphs(mesh_, layout, rect, {0.f, 0.f}, drawColor(), atlasSize);
+        meshKey_ = key;
     }
-    EmitGlyphs(mesh, layout, rect, {0.f, 0.f}, drawColor(), atlasSize);
+    mesh.Append(mesh_);
 }
 
 }  // namespace mv

@@ -36,7 +36,31 @@ public:
     bool alphaIsCoverage() const override { return true; }
 
 private:
+    // The last layout and what it was built from: most labels keep their text
+    // and size for many frames, and laying out is most of what they cost.
+    struct LayoutKey {
+        std::shared_ptr<Font> font;
+        std::string text;
+        glm::vec2 box{-1.f};
+        TextSettings settings;
+    };
+    const TextLayoutResult& CachedLayout(const std::shared_ptr<Font>& font, glm::vec2 box);
+    // And the glyph quads last emitted, with what else they were built from.
+    struct MeshKey {
+        unsigned layout = 0;  // layoutBuilds_ when emitted
+        glm::vec4 rect{0.f}, color{0.f}, outlineColor{0.f};
+        bool outline = false;
+        float outlineWidth = 0.f;
+        glm::vec2 atlasSize{0.f};
+        bool operator==(const MeshKey&) const = default;
+    };
+
     std::string text_;
+    LayoutKey layoutKey_;
+    TextLayoutResult layout_;
+    unsigned layoutBuilds_ = 0;
+    MeshKey meshKey_;
+    UiMesh mesh_;
 };
 
 }  // namespace mv

@@ -25,6 +25,7 @@ struct TextSettings {
     bool bestFit = false;
     float minSize = 10.f;  // best fit shrinks no further
     float lineSpacing = 1.f;
+    bool operator==(const TextSettings&) const = default;
 };
 
 struct PlacedGlyph {

@@ -21,6 +21,15 @@ struct UiMesh {
         return static_cast<uint32_t>(vertices.size() - 1);
     }
     void Triangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
+    void Append(const UiMesh& other) {
+        const auto base = static_cast<uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+        if (base == 0) {
+            indices.insert(indices.end(), other.indices.begin(), other.indices.end());
+            return;
+        }
+        for (uint32_t i : other.indices) indices.push_back(base + i);
+    }
     // An axis-aligned quad: rect x, y (bottom left), w, h; uv u0, v0 (top left), u1, v1.
     void Quad(glm::vec4 r, glm::vec4 uv, glm::vec4 c) {
         uint32_t bl = Add({r.x, r.y}, {uv.x, uv.w}, c), br = Add({r.x + r.z, r.y}, {uv.z, uv.w}, c);

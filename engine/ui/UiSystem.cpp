@@ -30,12 +30,47 @@ UiClip AddMask(UiClip clip, const Mask& mask, glm::vec4 b) {
     }
     return clip;
 }
-Graphic* EnabledGraphic(GameObject* go) {
-    for (auto* g : go->GetComponents<Graphic>())
-        if (g->enabled()) return g;
-    return nullptr;
-}
+enum Kind : uint8_t { kRect = 1, kCanvas = 2, kGraphic = 4, kGroup = 8, kMask = 16, kModel = 32 };
 }  // namespace
+
+uint8_t UiSystem::KindsOf(const Component& c) {
+    auto [it, added] = kinds_.try_emplace(&typeid(c), 0);
+    if (added) {
+        Component* p = const_cast<Component*>(&c);
+        it->second = (dynamic_cast<RectTransform*>(p) ? kRect : 0) | (dynamic_cast<Canvas*>(p) ? kCanvas : 0) |
+                     (dynamic_cast<Graphic*>(p) ? kGraphic : 0) | (dynamic_cast<CanvasGroup*>(p) ? kGroup : 0) |
+                     (dynamic_cast<Mask*>(p) ? kMask : 0) | (dynamic_cast<UiModel*>(p) ? kModel : 0);
+    }
+    return it->second;
+}
+
+UiSystem::Parts UiSystem::PartsOf(const GameObject& go) {
+    Parts out;
+    bool groupSeen = false, maskSeen = false, modelSeen = false;
+    for (auto& owned : go.components()) {
+        Component* c = owned.get();  // static_cast below: KindsOf found its type derives from each
+        if (c->destroyed()) continue;
+        const uint8_t k = KindsOf(*c);
+        if (!k) continue;
+        if ((k & kRect) && !out.rt) out.rt = static_cast<RectTransform*>(c);
+        if ((k & kCanvas) && !out.canvas) out.canvas = static_cast<Canvas*>(c);
+        if ((k & kGraphic) && !out.graphic && c->enabled()) out.graphic = static_cast<Graphic*>(c);
+        // The first group, mask and model count, enabled or not (as GetComponent finds them).
+        if ((k & kGroup) && !groupSeen) {
+            groupSeen = true;
+            if (c->enabled()) out.group = static_cast<CanvasGroup*>(c);
+        }
+        if ((k & kMask) && !maskSeen) {
+            maskSeen = true;
+            if (c->enabled()) out.mask = static_cast<Mask*>(c);
+        }
+        if ((k & kModel) && !modelSeen) {
+            modelSeen = true;
+            if (c->enabled()) out.model = static_cast<UiModel*>(c);
+        }
+    }
+    return out;
+}
 
 void UiSystem::AddCanvas(Canvas* c) {
     RemoveCanvas(c);
@@ -75,21 +110,22 @@ std::vector<UiNode> UiSystem::Collect() {
 
 void UiSystem::Visit(GameObject* go, const UiPlacement& parent, UiNode state, std::vector<UiNode>& out) {
     if (!go->activeInHierarchy()) return;
-    RectTransform* rt = go->GetComponent<RectTransform>();
+    const Parts parts = PartsOf(*go);
+    RectTransform* rt = parts.rt;
     if (!rt) return;  // non-UI objects under a canvas are not laid out
-    Canvas* canvas = go->GetComponent<Canvas>();
+    Canvas* canvas = parts.canvas;
     state.go = go;
     state.rt = rt;
     state.placement = canvas && canvas->isRootCanvas() ? parent : rt->PlaceIn(parent);
     state.bounds = RectTransform::Bounds(state.placement);
-    state.graphic = EnabledGraphic(go);
-    if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    state.graphic = parts.graphic;
+    state.model = parts.model;
+    if (CanvasGroup* g = parts.group) {
         state.alpha *= g->alpha;
         state.interactable = state.interactable && g->interactable;
         state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
     }
-    Mask* mask = go->GetComponent<Mask>();
-    if (mask && !mask->enabled()) mask = nullptr;
+    Mask* mask = parts.mask;
     state.drawn = !mask || mask->showMaskGraphic;
     out.push_back(state);
     UiNode childState = state;
@@ -144,7 +180,7 @@ const UiDrawList& UiSystem::BuildDrawList() {
     for (const UiNode& n : Collect()) {
         if (n.alpha <= 0.f) continue;
         if (n.graphic && n.drawn) Append(n, drawList_);
-        if (auto* m = n.go->GetComponent<UiModel>(); m && m->enabled()) AppendModel(n);
+        if (n.model) AppendModel(n);
     }
     return drawList_;
 }
@@ -201,16 +237,24 @@ void UiSystem::Append(const UiNode& n, UiDrawList& out) {
     scratch_.Clear();
     n.graphic->Populate(scratch_, n.placement.localRect);
     if (scratch_.indices.empty()) return;
-    auto base = static_cast<uint32_t>(out.vertices.size());
-    for (UiVertex v : scratch_.vertices) {
-        glm::vec2 c(n.placement.toCanvas * glm::vec3(v.position, 1.f));
-        v.position = RectTransform::ToTopLeft(c, n.placement.canvasSize);
-        v.color.a *= n.alpha;
-        out.vertices.push_back(v);
+    // Sized once and written in place: this loop runs for every vertex of the UI every frame.
+    const auto base = static_cast<uint32_t>(out.vertices.size());
+    out.vertices.resize(base + scratch_.vertices.size());
+    const glm::mat3& m = n.placement.toCanvas;
+    const glm::vec2 ax(m[0]), ay(m[1]), at(m[2]);
+    const glm::vec2 canvasSize = n.placement.canvasSize;
+    UiVertex* dst = out.vertices.data() + base;
+    for (const UiVertex& v : scratch_.vertices) {
+        *dst = v;
+        dst->position = RectTransform::ToTopLeft(ax * v.position.x + ay * v.position.y + at, canvasSize);
+        dst->color.a *= n.alpha;
+        ++dst;
     }
-    auto first = static_cast<uint32_t>(out.indices.size());
-    for (uint32_t i : scratch_.indices) out.indices.push_back(base + i);
-    auto count = static_cast<uint32_t>(scratch_.indices.size());
+    const auto first = static_cast<uint32_t>(out.indices.size());
+    const auto count = static_cast<uint32_t>(scratch_.indices.size());
+    out.indices.resize(first + count);
+    uint32_t* idx = out.indices.data() + first;
+    for (uint32_t i : scratch_.indices) *idx++ = base + i;
     std::shared_ptr<Texture> tex = n.graphic->mainTexture();
     bool coverage = n.graphic->alphaIsCoverage();
     auto& cmds = out.commands;

@@ -6,7 +6,10 @@
 // The renderer draws that list over the 3D view, commands in order; an
 // element with a UiModel becomes a Mesh3D command at its place in that order
 // (see UiModel.h).
+#include <cstdint>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -17,8 +20,12 @@
 namespace mv {
 
 class Canvas;
+class CanvasGroup;
+class Component;
 class Graphic;
 class GameObject;
+class Mask;
+class UiModel;
 
 // One laid-out element of the current UI, in draw order.
 struct UiNode {
@@ -32,6 +39,7 @@ struct UiNode {
     bool blocksRaycasts = true;
     bool drawn = true;  // false for a mask whose graphic is hidden
     UiClip clip;        // from the masks above (top-left canvas units)
+    UiModel* model = nullptr;  // an enabled UiModel on the element, if any
 };
 
 class UiSystem : public EngineModule {
@@ -60,6 +68,22 @@ public:
     const UiDrawList& drawList() const { return drawList_; }
 
 private:
+    // The UI components of an object, each as GetComponent would find it (the
+    // first one not being destroyed; the graphic, model, group and mask only
+    // when enabled), in one pass over its components.
+    struct Parts {
+        RectTransform* rt = nullptr;
+        Canvas* canvas = nullptr;
+        Graphic* graphic = nullptr;
+        CanvasGroup* group = nullptr;
+        Mask* mask = nullptr;
+        UiModel* model = nullptr;
+    };
+    Parts PartsOf(const GameObject& go);
+    // Which of those a component's dynamic type is, found once per type: a failed
+    // dynamic_cast compares type names, and the UI asks of every element every frame.
+    uint8_t KindsOf(const Component& c);
+
     void Visit(GameObject* go, const UiPlacement& parent, UiNode state, std::vector<UiNode>& out);
     void Append(const UiNode& node, UiDrawList& out);
     void AppendModel(const UiNode& node);
@@ -73,6 +97,7 @@ private:
     UiDrawList drawList_;
     std::vector<UiDrawList> worldLists_;
     UiMesh scratch_;
+    std::unordered_map<const std::type_info*, uint8_t> kinds_;
 };
 
 }  // namespace mv

@@ -10,7 +10,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/audio/SoundData.h"
 #include "game/progress/PlayerDataManager.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/Analytics.h"
 
 namespace moonvale {
 namespace {

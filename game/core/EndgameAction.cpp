@@ -8,6 +8,7 @@
 #include "game/progress/IGameplayManager.h"
 #include "game/progress/IPlayerProgressManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/services/Analytics.h"
 #include "game/ui/UiController.h"
 
 namespace moonvale {
@@ -28,10 +29,12 @@ void EndgameAction::ProcessWinLose() {
     LevelResult result = gm->CurrentResult();
     auto* progress = IPlayerProgressManager::Instance;
     if (result == LevelResult::Lose && progress) {
+        Analytics::LogEndGameLose(level);
         if (gm->UiController()) gm->UiController()->OpenUiLose();
         progress->CurrentProfile().LoseGame(level);
         progress->Save();
     } else if (result == LevelResult::Win && progress) {
+        Analytics::LogEndGameWin(level);
         if (gm->UiController()) gm->UiController()->OpenUiWin();
         Level* next = nullptr;
         if (IGameLevelManager::Instance && IGameLevelManager::Instance->TryGetNextLevel(level, next))

@@ -10,12 +10,14 @@
 #include "engine/tween/Tweens.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameFSM.h"
+#include "game/core/GamePause.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/LevelManager.h"
 #include "game/progress/MevaltDataLevel.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/roles/ActionManager.h"
+#include "game/services/Analytics.h"
 #include "game/shop/SkinModel.h"
 #include "game/investigation/LobbyManager.h"
 #include "game/audio/SoundManager.h"
@@ -237,22 +239,25 @@ void GameManager::Revive() {
     if (IGameplayManager::Main) IGameplayManager::Main->OpenSession(cachedSession_);
 }
 
+// Through the shared pause holds: resuming here neither unpauses another screen's
+// pause nor restarts a countdown that was not running.
 void GameManager::Pause() {
-    mv::Time::SetTimeScale(0.f);
+    GamePause::Hold(this);
     GamePaused.Invoke();
-    if (ActionManager::manager) ActionManager::manager->countdown = false;
 }
 
 void GameManager::Resume() {
-    mv::Time::SetTimeScale(1.f);
+    GamePause::Release(this);
     GameResumed.Invoke();
-    if (ActionManager::manager) ActionManager::manager->countdown = true;
 }
 
 void GameManager::ReturnMap() {
     if (mainCamera1) mainCamera1->SetEnabled(true);
 }
 
-void GameManager::StartLevel() { gameStateController_->ChangeState(GameState::IN_GAME); }
+void GameManager::StartLevel() {
+    Analytics::LogTapToPlay();
+    gameStateController_->ChangeState(GameState::IN_GAME);
+}
 
 }  // namespace moonvale

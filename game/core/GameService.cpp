@@ -1,9 +1,14 @@
 #include "game/core/GameService.h"
 
+#include <chrono>
 #include <ctime>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/Analytics.h"
+#include "game/services/AnalyticsPlatform.h"
+#include "game/services/AnalyticsRevenueAds.h"
+#include "game/services/ZephalRemoteConfig.h"
 
 namespace moonvale {
 
@@ -37,11 +42,11 @@ void GameService::InitializeServices() {
         ZephalRemoteConfig::RemoteConfigFirebaseInit();
         ZephalRemoteConfig::FetchData();
         AnalyticsPlatform::SetAnalyticsCollectionEnabled(true);
-        std::time_t now = std::time(nullptr);
+        std::time_t now = std::chrono::system_clock::to_time_t(mv::Clock::Now());
         std::tm local{};
         localtime_r(&now, &local);
-        AnalyticsPlatform::SetUserProperty("day_of_year", std::to_string(local.tm_yday + 1));
-        AnalyticsPlatform::SetUserProperty("version", "20000");
+        Analytics::SetUserProperty("day_of_year", std::to_string(local.tm_yday + 1));
+        Analytics::SetUserProperty("version", "20000");
         AnalyticsPlatform::SetSessionTimeoutMinutes(30);
         AnalyticsRevenueAds::Init();
     } catch (const std::exception& e) {

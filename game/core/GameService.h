@@ -1,6 +1,6 @@
 #pragma once
 // Checks the analytics platform, then starts remote configuration, analytics
-// settings and ad-revenue reporting (over stand-ins until those services land).
+// settings and ad-revenue reporting.
 #include "engine/core/Routine.h"
 #include "game/core/Singleton.h"
 

@@ -1,6 +1,9 @@
 // Text layout: UTF-8, wrapping, alignment, best fit; and draw-list batching.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/ui/Font.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -93,6 +96,66 @@ TEST_F(UiTextTest, TextComponentDrawsGlyphsFromTheAtlasWithOutline) {
     EXPECT_EQ(list.commands[0].indexCount, 4u * 6u);
     t->outline = true;
     EXPECT_EQ(engine->Module<UiSystem>().BuildDrawList().commands[0].indexCount, 9u * 4u * 6u);
+}
+
+// A label keeps its last quads while nothing they depend on changed: after
+// every change its mesh must equal that of a label built fresh the same way.
+TEST_F(UiTextTest, KeptQuadsFollowEveryChange) {
+    auto make = [this](const char* name) {
+        auto* rt = RectTransform::Create(name, canvas);
+        rt->sizeDelta = {600, 100};
+        return rt->gameObject()->AddComponent<Text>();
+    };
+    Text* kept = make("kept");
+    kept->SetText("Day 3");
+    glm::vec4 rect{0, 0, 600, 100};
+    UiMesh first;
+    kept->Populate(first, rect);
+    struct Change {
+        const char* what;
+        std::function<void(Text&)> apply;
+        glm::vec4 rect;
+    } changes[] = {
+        {"text", [](Text& t) { t.SetText("Night 4"); }, {0, 0, 600, 100}},
+        {"colour", [](Text& t) { t.color = {1, 0, 0, 1}; }, {0, 0, 600, 100}},
+        {"tint", [](Text& t) { t.tint = {0.5f, 0.5f, 0.5f, 1}; }, {0, 0, 600, 100}},
+        {"font size", [](Text& t) { t.SetFontSize(20); }, {0, 0, 600, 100}},
+        {"alignment", [](Text& t) { t.SetAlignment(TextAnchor::MiddleRight); }, {0, 0, 600, 100}},
+        {"rect moved", [](Text&) {}, {30, 40, 600, 100}},
+        {"rect narrowed", [](Text& t) { t.settings.wrap = true; }, {30, 40, 90, 300}},
+        {"outline", [](Text& t) { t.outline = true; }, {30, 40, 90, 300}},
+        {"outline colour", [](Text& t) { t.outlineColor = {0, 0, 1, 1}; }, {30, 40, 90, 300}},
+        {"text back", [](Text& t) { t.SetText("Day 3"); }, {30, 40, 90, 300}},
+    };
+    Text* fresh = nullptr;
+    int n = 0;
+    for (const Change& c : changes) {
+        c.apply(*kept);
+        fresh = make(("fresh" + std::to_string(n++)).c_str());
+        fresh->SetText(kept->text());
+        fresh->color = kept->color;
+        fresh->tint = kept->tint;
+        fresh->settings = kept->settings;
+        fresh->outline = kept->outline;
+        fresh->outlineColor = kept->outlineColor;
+        UiMesh got, want;
+        kept->Populate(got, c.rect);
+        fresh->Populate(want, c.rect);
+        ASSERT_EQ(got.vertices.size(), want.vertices.size()) << c.what;
+        EXPECT_EQ(got.indices, want.indices) << c.what;
+        for (size_t i = 0; i < got.vertices.size(); ++i) {
+            EXPECT_EQ(got.vertices[i].position, want.vertices[i].position) << c.what << " vertex " << i;
+            EXPECT_EQ(got.vertices[i].color, want.vertices[i].color) << c.what << " vertex " << i;
+            EXPECT_EQ(got.vertices[i].uv, want.vertices[i].uv) << c.what << " vertex " << i;
+        }
+    }
+    // Appending to a mesh that holds something already offsets the indices.
+    UiMesh two;
+    kept->Populate(two, {0, 0, 600, 100});
+    const size_t once = two.vertices.size();
+    kept->Populate(two, {0, 0, 600, 100});
+    ASSERT_EQ(two.vertices.size(), 2 * once);
+    EXPECT_EQ(two.indices[two.indices.size() / 2], two.indices[0] + once);
 }
 
 TEST_F(UiTest, AtlasSpritesBatchTogether) {

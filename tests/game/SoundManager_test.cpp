@@ -20,19 +20,17 @@
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/investigation/LobbyManager.h"
-#include "game/standin/ServiceCalls.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/ServicesFixture.h"
 
 using namespace moonvale;
 
 namespace {
 
-class SoundTest : public mvtest::GameTest {
+class SoundTest : public mvtest::ServicesTest {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        GameTest::SetUp();
-        ServiceCalls::Log().clear();
+        ServicesTest::SetUp();
     }
     // The store and the manager as the game has them; settings stored beforehand.
     SoundManager& Manager(bool soundOn = true, bool musicOn = true) {
@@ -270,12 +268,12 @@ TEST_F(SoundTest, FootstepsStartOnceUntilStopped) {
     const float into = s.fxSoundFootStep->time();
     s.PlayFootStep();  // already walking: the loop goes on where it was
     EXPECT_FLOAT_EQ(s.fxSoundFootStep->time(), into);
-    EXPECT_EQ(ServiceCalls::Log(), std::vector<std::string>{"Analytics.LogFirstLogJoystick"});
+    EXPECT_EQ(Events("first_log_joystick").size(), 1u);
     s.StopFootStep();
     EXPECT_FALSE(s.fxSoundFootStep->isPlaying());
     s.PlayFootStep();
     EXPECT_TRUE(s.fxSoundFootStep->isPlaying());
-    EXPECT_EQ(ServiceCalls::Log().size(), 2u);
+    EXPECT_EQ(Events("first_log_joystick").size(), 2u);
 }
 
 TEST_F(SoundTest, ClockTickPlaysTheGivenClipOnce) {

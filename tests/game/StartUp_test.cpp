@@ -51,22 +51,6 @@ TEST_F(StartUpTest, LabelReadsNinetyUntilTheMainSceneIsLoaded) {
     EXPECT_EQ(loading->gameObject()->scene(), engine->DontDestroyScene());
 }
 
-TEST_F(StartUpTest, GameServiceStartsTheServicesInOrder) {
-    mv::GameObject::Create("GameService")->AddComponent<GameService>();
-    Frames(2);
-    GameService* service = GameService::Instance();
-    ASSERT_NE(service, nullptr);
-    EXPECT_EQ(service->firebaseReady, VerifyFirebase::Done);
-    EXPECT_TRUE(service->FirebaseInitialized);
-    EXPECT_EQ(ServiceCalls::Log(),
-              (std::vector<std::string>{"AnalyticsPlatform.CheckAndFixDependencies",
-                                        "RemoteConfig.RemoteConfigFirebaseInit", "RemoteConfig.FetchData",
-                                        "Analytics.SetAnalyticsCollectionEnabled", "Analytics.SetUserProperty.day_of_year",
-                                        "Analytics.SetUserProperty.version", "Analytics.SetSessionTimeout",
-                                        "AnalyticsRevenueAds.Init"}));
-    EXPECT_EQ(service->gameObject()->scene(), engine->DontDestroyScene());
-}
-
 TEST_F(StartUpTest, SingletonIsCreatedFromItsResourceWithoutKeepingIt) {
     mv::Resources::Register("SoundManager", mv::MakePrefab("SoundManager", [](mv::GameObject& go) {
                                 go.AddComponent<SoundManager>();

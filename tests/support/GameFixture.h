@@ -7,7 +7,9 @@
 
 #include "content/scenes/Scenes.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Reachability.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "game/core/GamePause.h"
 #include "game/investigation/LobbyManager.h"
 #include "game/ui/UiMainLobby.h"
 #include "tests/support/EngineFixture.h"
@@ -24,6 +26,10 @@ protected:
         mv::PlayerPrefs::DeleteAll();
         moonvale::UiMainLobby::coolDownGiftCalls = 0;
         moonvale::LobbyManager::accusation = {};
+        // Tests play like headless runs: online, and no pause left over from another test.
+        mv::Reachability::SetHeadless(true);
+        mv::Reachability::SetOverride(std::nullopt);
+        moonvale::GamePause::Clear();
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -1,0 +1,130 @@
+#include "game/services/AnalyticsPlatform.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "engine/core/Clock.h"
+#include "engine/core/MainThread.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/LineWriter.h"
+
+namespace moonvale {
+namespace {
+
+enum class Check { Pending, Available, Unavailable };
+
+struct State {
+    Check check = Check::Pending;
+    bool collection = true;
+    int sessionTimeout = 30;
+    std::thread idWorker;
+    ~State() {
+        if (idWorker.joinable()) idWorker.join();
+    }
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+const char* const kEventsFile = "analytics.jsonl";
+const char* const kIdFile = "analytics_instance_id";
+
+bool IsHexId(const std::string& s) {
+    if (s.size() != 32) return false;
+    for (char c : s)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Reads the kept id, or makes and keeps a new one. Runs off the main thread.
+std::string ReadOrMakeId(const std::string& path) {
+    std::string id;
+    if (!path.empty()) {
+        std::ifstream in(path);
+        std::getline(in, id);
+        if (IsHexId(id)) return id;
+    }
+    std::random_device rd;
+    std::uniform_int_distribution<int> digit(0, 15);
+    id.clear();
+    for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[digit(rd)];
+    if (!path.empty()) std::ofstream(path) << id << "\n";
+    return id;
+}
+
+void Write(const nlohmann::ordered_json& line) {
+    const std::string path = mv::DataFolder::Path(kEventsFile);
+    if (path.empty() || !AnalyticsPlatform::Collecting()) return;
+    mv::LineWriter::Append(path, line.dump());
+}
+
+}  // namespace
+
+std::string AnalyticsPlatform::TimeStamp() {
+    auto now = mv::Clock::Now();
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    return buf;
+}
+
+void AnalyticsPlatform::CheckAndFixDependencies(const std::function<void(DependencyStatus)>& done) {
+    const bool ok = mv::DataFolder::Writable();
+    S().check = ok ? Check::Available : Check::Unavailable;
+    mv::MainThread::Post([done, ok] {
+        if (done) done(ok ? DependencyStatus::Available : DependencyStatus::Unavailable);
+    });
+}
+
+void AnalyticsPlatform::SetAnalyticsCollectionEnabled(bool enabled) { S().collection = enabled; }
+
+void AnalyticsPlatform::SetUserProperty(const std::string& name, const std::string& value) {
+    nlohmann::ordered_json line;
+    line["time"] = TimeStamp();
+    line["user_property"] = name;
+    line["value"] = value;
+    Write(line);
+}
+
+void AnalyticsPlatform::SetSessionTimeoutMinutes(int minutes) { S().sessionTimeout = minutes; }
+int AnalyticsPlatform::SessionTimeoutMinutes() { return S().sessionTimeout; }
+
+void AnalyticsPlatform::LogEvent(const std::string& name, nlohmann::ordered_json params) {
+    nlohmann::ordered_json line;
+    line["time"] = TimeStamp();
+    line["event"] = name;
+    line["params"] = std::move(params);
+    Write(line);
+}
+
+void AnalyticsPlatform::GetAnalyticsInstanceIdAsync(std::function<void(const std::string&)> done) {
+    if (S().idWorker.joinable()) S().idWorker.join();
+    S().idWorker = std::thread([path = mv::DataFolder::Path(kIdFile), done = std::move(done)] {
+        std::string id = ReadOrMakeId(path);
+        mv::MainThread::Post([done, id] {
+            if (done) done(id);
+        });
+    });
+}
+
+bool AnalyticsPlatform::Collecting() { return S().collection && S().check != Check::Unavailable; }
+
+void AnalyticsPlatform::Reset() {
+    if (S().idWorker.joinable()) S().idWorker.join();
+    S().check = Check::Pending;
+    S().collection = true;
+    S().sessionTimeout = 30;
+}
+
+}  // namespace moonvale

@@ -1,0 +1,240 @@
+#include "game/services/RemoteConfigService.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+#include "engine/core/MainThread.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/HttpClient.h"
+#include "game/services/ServicesConfig.h"
+
+namespace moonvale {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+const char* const kFile = "remote_config.json";
+
+struct State {
+    bool loaded = false;
+    RemoteConfigService::Values defaults, active, fetched;
+    double fetchTime = 0;       // Unix seconds of the game clock; 0 never
+    double throttledUntil = 0;  // Unix seconds
+    LastFetchStatus status = LastFetchStatus::None;
+    FetchFailureReason reason = FetchFailureReason::Unknown;
+    int requests = 0;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+double NowSeconds() { return Seconds(mv::Clock::Now().time_since_epoch()).count(); }
+mv::Clock::TimePoint FromSeconds(double s) {
+    return mv::Clock::TimePoint(std::chrono::duration_cast<mv::Clock::TimePoint::duration>(Seconds(s)));
+}
+
+RemoteConfigService::Values ReadValues(const nlohmann::json& j) {
+    RemoteConfigService::Values out;
+    if (!j.is_object()) return out;
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it->is_string()) out[it.key()] = it->get<std::string>();
+    return out;
+}
+
+void Load() {
+    State& s = S();
+    if (s.loaded) return;
+    s.loaded = true;
+    const std::string path = mv::DataFolder::Path(kFile);
+    if (path.empty()) return;
+    std::ifstream in(path);
+    if (!in) return;
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    if (!j.is_object()) {
+        mv::Debug::LogWarning("remote_config.json is unreadable; starting without kept values");
+        return;
+    }
+    s.active = ReadValues(j.value("active", nlohmann::json::object()));
+    s.fetched = ReadValues(j.value("fetched", nlohmann::json::object()));
+    s.fetchTime = j.value("fetchTime", 0.0);
+    s.throttledUntil = j.value("throttledUntil", 0.0);
+}
+
+// Written to a side file and renamed over the old one: a crash leaves either whole.
+void Save() {
+    const std::string path = mv::DataFolder::Path(kFile);
+    if (path.empty()) return;
+    nlohmann::json j = {{"active", S().active},
+                        {"fetched", S().fetched},
+                        {"fetchTime", S().fetchTime},
+                        {"throttledUntil", S().throttledUntil}};
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << j.dump(2) << "\n";
+        if (!out) {
+            mv::Debug::LogError("remote_config.json could not be written");
+            return;
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) mv::Debug::LogError("remote_config.json could not be replaced");
+}
+
+// A flat JSON object; numbers and booleans are kept as their text.
+bool ParseValues(const std::string& body, RemoteConfigService::Values& out) {
+    auto j = nlohmann::json::parse(body, nullptr, false);
+    if (!j.is_object()) return false;
+    out.clear();
+    for (auto it = j.begin(); it != j.end(); ++it)
+        out[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
+    return true;
+}
+
+void Finish(std::function<void(FetchTaskResult)>& done, bool ok) {
+    if (!ok) S().status = LastFetchStatus::Failure;
+    if (done) done(FetchTaskResult{false, !ok});
+}
+
+void Fail(FetchFailureReason reason, std::function<void(FetchTaskResult)> done) {
+    S().reason = reason;
+    Finish(done, false);
+}
+
+double RetryAfterSeconds(const std::string& header) {
+    int v = 0;
+    if (RemoteConfigService::ParseInt(header, v) && v > 0) return v;
+    return RemoteConfigService::kThrottleSeconds;
+}
+
+void OnAnswer(const mv::HttpResponse& r, std::function<void(FetchTaskResult)> done) {
+    State& s = S();
+    if (r.error.empty() && r.status == 429) {
+        s.throttledUntil = NowSeconds() + RetryAfterSeconds(r.retryAfter);
+        Save();
+        return Fail(FetchFailureReason::Throttled, std::move(done));
+    }
+    RemoteConfigService::Values values;
+    if (!r.ok() || !ParseValues(r.body, values)) {
+        mv::Debug::LogWarning("Remote configuration fetch failed: " +
+                              (r.ok() ? std::string("the answer is not a JSON object") : r.Describe()));
+        return Fail(FetchFailureReason::Error, std::move(done));
+    }
+    s.fetched = std::move(values);
+    s.fetchTime = NowSeconds();
+    s.status = LastFetchStatus::Success;
+    Save();
+    Finish(done, true);
+}
+
+}  // namespace
+
+void RemoteConfigService::SetDefaultsAsync(Values defaults, std::function<void()> done) {
+    Load();
+    S().defaults = std::move(defaults);
+    mv::MainThread::Post([done = std::move(done)] {
+        if (done) done();
+    });
+}
+
+void RemoteConfigService::FetchAsync(double cacheExpirationSeconds, std::function<void(FetchTaskResult)> done) {
+    Load();
+    State& s = S();
+    const double now = NowSeconds();
+    // Every ending goes through the main-thread queue, as an answer from the server would.
+    auto later = [](std::function<void()> f) { mv::MainThread::Post(std::move(f)); };
+    if (s.throttledUntil > now) {
+        return later([done = std::move(done)] { Fail(FetchFailureReason::Throttled, done); });
+    }
+    if (s.fetchTime > 0 && now - s.fetchTime < cacheExpirationSeconds) {
+        return later([done = std::move(done)]() mutable {
+            S().status = LastFetchStatus::Success;
+            Finish(done, true);
+        });
+    }
+    const std::string url = ServicesConfig::Get().remoteConfigUrl;
+    if (url.empty()) {
+        mv::Debug::LogWarning("Remote configuration: no URL is configured");
+        return later([done = std::move(done)] { Fail(FetchFailureReason::Error, done); });
+    }
+    s.status = LastFetchStatus::Pending;
+    ++s.requests;
+    mv::HttpRequest request;
+    request.url = url;
+    mv::HttpClient::Send(std::move(request), [done = std::move(done)](const mv::HttpResponse& r) { OnAnswer(r, done); });
+}
+
+void RemoteConfigService::ActivateAsync(std::function<void(bool)> done) {
+    Load();
+    const bool changed = S().active != S().fetched;
+    S().active = S().fetched;
+    if (changed) Save();
+    mv::MainThread::Post([done = std::move(done), changed] {
+        if (done) done(changed);
+    });
+}
+
+bool RemoteConfigService::HasKey(const std::string& key) {
+    Load();
+    return S().active.count(key) || S().defaults.count(key);
+}
+
+std::string RemoteConfigService::GetText(const std::string& key) {
+    Load();
+    if (auto it = S().active.find(key); it != S().active.end()) return it->second;
+    if (auto it = S().defaults.find(key); it != S().defaults.end()) return it->second;
+    return {};
+}
+
+RemoteConfigService::Values RemoteConfigService::ActiveValues() {
+    Load();
+    return S().active;
+}
+
+LastFetchStatus RemoteConfigService::lastFetchStatus() { return S().status; }
+FetchFailureReason RemoteConfigService::lastFailureReason() { return S().reason; }
+mv::Clock::TimePoint RemoteConfigService::throttledEndTime() { return FromSeconds(S().throttledUntil); }
+mv::Clock::TimePoint RemoteConfigService::lastFetchTime() { return FromSeconds(S().fetchTime); }
+int RemoteConfigService::requestsSent() { return S().requests; }
+
+void RemoteConfigService::Reset() { S() = State{}; }
+
+bool RemoteConfigService::ParseBool(const std::string& text, bool& out) {
+    std::string t = text;
+    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const char* const yes[] = {"1", "true", "t", "yes", "y", "on"};
+    static const char* const no[] = {"0", "false", "f", "no", "n", "off"};
+    for (const char* y : yes)
+        if (t == y) return out = true, true;
+    for (const char* n : no)
+        if (t == n) return out = false, true;
+    return false;
+}
+
+bool RemoteConfigService::ParseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    const char* first = text.data();
+    if (first != end && *first == '+') ++first;  // from_chars takes '-' only
+    int v = 0;
+    auto [p, ec] = std::from_chars(first, end, v);
+    if (ec != std::errc() || p != end || text.empty()) return false;
+    out = v;
+    return true;
+}
+
+bool RemoteConfigService::ParseFloat(const std::string& text, float& out) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace moonvale

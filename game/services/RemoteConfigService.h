@@ -1,0 +1,59 @@
+#pragma once
+// The remote-configuration service, kept locally: a flat JSON object fetched
+// over HTTP(S) from the configured URL, values and fetch time kept in
+// remote_config.json in the data folder. Values fetched stay inactive until
+// activated; until then the values activated in an earlier run answer. A fetch
+// younger than the cache expiration needs no request. All state lives on the
+// main thread: the HTTP worker's answer is posted back before it is applied.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Clock.h"
+
+namespace moonvale {
+
+enum class LastFetchStatus { None, Success, Failure, Pending };
+enum class FetchFailureReason { Unknown, Error, Throttled };
+
+// How a fetch task ended, as its continuation sees it.
+struct FetchTaskResult {
+    bool canceled = false;
+    bool faulted = false;
+};
+
+class RemoteConfigService {
+public:
+    using Values = std::map<std::string, std::string>;
+
+    static void SetDefaultsAsync(Values defaults, std::function<void()> done);
+    static void FetchAsync(double cacheExpirationSeconds, std::function<void(FetchTaskResult)> done);
+    // Makes the fetched values the active ones; done(true) when anything changed.
+    static void ActivateAsync(std::function<void(bool)> done);
+
+    static bool HasKey(const std::string& key);
+    // The active value, else the default, else empty.
+    static std::string GetText(const std::string& key);
+
+    // The values that answer now (without the defaults).
+    static Values ActiveValues();
+    static LastFetchStatus lastFetchStatus();
+    static FetchFailureReason lastFailureReason();
+    static mv::Clock::TimePoint throttledEndTime();
+    static mv::Clock::TimePoint lastFetchTime();
+    // Requests sent to the server in this run (a cached fetch sends none).
+    static int requestsSent();
+
+    // Forget everything in memory; the next use reads remote_config.json again.
+    static void Reset();
+
+    // "1", "true", "t", "yes", "y", "on" and "0", "false", "f", "no", "n", "off", any case.
+    static bool ParseBool(const std::string& text, bool& out);
+    // The whole text as a number; finite values only.
+    static bool ParseInt(const std::string& text, int& out);
+    static bool ParseFloat(const std::string& text, float& out);
+
+    static constexpr double kThrottleSeconds = 3600;  // when the server names no Retry-After
+};
+
+}  // namespace moonvale

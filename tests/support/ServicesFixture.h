@@ -1,0 +1,78 @@
+#pragma once
+// GameTest with the local services pointed at the test's data folder and reset
+// to a fresh start; Lines() reads a JSON-lines file the services wrote.
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/MainThread.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/LineWriter.h"
+#include "engine/platform/Reachability.h"
+#include "game/services/AnalyticsPlatform.h"
+#include "game/services/AnalyticsRevenueAds.h"
+#include "game/services/ServicesConfig.h"
+#include "game/services/ZephalRemoteConfig.h"
+#include "tests/support/GameFixture.h"
+
+namespace mvtest {
+
+class ServicesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        mv::DataFolder::Set(dataDir.string());
+        ResetServices();
+    }
+    void TearDown() override {
+        mv::HttpClient::Shutdown();
+        mv::LineWriter::Flush();
+        ResetServices();
+        mv::DataFolder::Set("");
+        mv::Clock::Reset();
+        GameTest::TearDown();
+    }
+    static void ResetServices() {
+        moonvale::ZephalRemoteConfig::Reset();
+        moonvale::AnalyticsPlatform::Reset();
+        moonvale::ServicesConfig::ClearOverrides();
+        moonvale::AnalyticsRevenueAds::FirebaseID.clear();
+        mv::Reachability::SetOverride(std::nullopt);
+        mv::Reachability::SetHeadless(true);
+    }
+    std::vector<std::string> RawLines(const std::string& file) {
+        mv::LineWriter::Flush();
+        std::vector<std::string> out;
+        std::ifstream in(dataDir / file);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+    std::vector<nlohmann::json> Lines(const std::string& file) {
+        std::vector<nlohmann::json> out;
+        for (auto& line : RawLines(file)) out.push_back(nlohmann::json::parse(line));
+        return out;
+    }
+    // Events of analytics.jsonl with this name.
+    std::vector<nlohmann::json> Events(const std::string& name) {
+        std::vector<nlohmann::json> out;
+        for (auto& l : Lines("analytics.jsonl"))
+            if (l.value("event", "") == name) out.push_back(l);
+        return out;
+    }
+    // Runs frames until pred holds or about 5 s of real time pass (worker threads answer).
+    template <class Pred>
+    bool FramesUntil(Pred pred) {
+        for (int i = 0; i < 500 && !pred(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return pred();
+    }
+};
+
+}  // namespace mvtest
