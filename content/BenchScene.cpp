@@ -19,6 +19,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/UiModel.h"
 
 namespace moonvale {
 namespace {
@@ -262,6 +263,7 @@ MeshesInView CountMeshesInView(const mv::Camera& camera) {
             if (!(camera.cullingMask & (1 << (o->layer() & 31)))) continue;
             auto* r = o->GetComponent<mv::MeshRenderer>();
             if (!r || !r->enabled() || !r->mesh) continue;
+            if (o->GetComponentInParent<mv::UiModel>()) continue;  // drawn by the UI, not by the camera
             ++(frustum.Intersects(*r->mesh, r->transform().localToWorldMatrix()) ? out.drawn : out.culled);
         }
     return out;

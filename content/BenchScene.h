@@ -25,7 +25,8 @@ bool IsBenchScene(const std::string& name);
 bool BuildBenchScene(const std::string& name);
 
 // Mesh renderers of the loaded scenes that the camera's view may touch
-// (drawn) or surely misses (culled), by the renderer's own frustum test.
+// (drawn) or surely misses (culled), by the renderer's own frustum test; the
+// models the UI shows are not the camera's and are left out, as the renderer does.
 struct MeshesInView {
     int drawn = 0;
     int culled = 0;

@@ -25,9 +25,12 @@
 #include "game/services/NotificationManager.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
+#include "content/ui/LobbyStage.h"
+#include "game/shop/ModelLobby.h"
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
@@ -68,6 +71,7 @@ void BuildScreens(GameManager& gm) {
     ui->UiMainLobby = screens::BuildLobby(screens);
     ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
     screens::BuildStandInScreens(screens, *ui);
+    ui->uISetting = screens::BuildSettings(screens);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
     screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));
@@ -77,7 +81,7 @@ void BuildScreens(GameManager& gm) {
 
 }  // namespace
 
-void BuildMainScene(mv::Scene&) {
+void BuildMainScene(mv::Scene& scene) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
     FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
@@ -118,6 +122,9 @@ void BuildMainScene(mv::Scene&) {
     mv::GameObject* storage = mv::GameObject::Create("PrefabStorage");
     storage->AddComponent<PrefabStorage>()->fxWinPrefab = Child(storage, "fxWin");
     BuildScreens(*gm);
+    LobbyStageParts stage = LobbyStage::Build(scene);
+    gm->uiController->UiMainLobby->LobbyStage = stage.root;
+    gm->uiController->UiMainLobby->modelLobby = stage.model;
 }
 
 }  // namespace moonvale

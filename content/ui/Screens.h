@@ -12,6 +12,7 @@ class UiController;
 class UiMainLobby;
 class UiTop;
 class UITutorial;
+class UISetting;
 
 namespace screens {
 inline constexpr int kScreensOrder = 0, kTutorialOrder = 10, kTopOrder = 20, kLoadingOrder = 30;
@@ -28,6 +29,8 @@ mv::GameObject* BuildLoading(mv::Transform* canvas);
 UITutorial* BuildTutorial(mv::Transform* canvas);
 // The screens whose real versions are still to come (settings, verdicts, end screens).
 void BuildStandInScreens(mv::Transform* screens, UiController& ui);
+// The settings screen under screens (inactive).
+UISetting* BuildSettings(mv::Transform* screens);
 // "Popup/PopupDialogCanvas" and "Popup/WaitingCanvas".
 void RegisterPopupResources();
 }  // namespace screens

@@ -12,7 +12,6 @@
 #include "engine/ui/Text.h"
 #include "game/standin/PopupRewardEndGame.h"
 #include "game/standin/RoundAskUI.h"
-#include "game/standin/UISetting.h"
 #include "game/standin/UiLose.h"
 #include "game/standin/UiWin.h"
 #include "game/standin/X_Ray.h"
@@ -71,10 +70,6 @@ void BuildStandInScreens(mv::Transform* screens, UiController& ui) {
     roundAsk->btnFinish = CardButton(ask, "btnFinish", "ANSWER", colour::Play);
     ui.roundAskUI = roundAsk;
 
-    Card settings = MakeCard(screens, "UISetting", "SETTINGS", "The game is paused.", colour::Blue);
-    auto* setting = settings.root->gameObject()->AddComponent<UISetting>();
-    setting->btnClose = CardButton(settings, "btnClose", "RESUME", colour::Play);
-    ui.uISetting = setting;
 
     Card reward = MakeCard(screens, "PopupRewardEndGame", "REWARD", "A new item for your collection!", colour::Shop);
     auto* popup = reward.root->gameObject()->AddComponent<PopupRewardEndGame>();

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -30,6 +31,21 @@ UiClip AddMask(UiClip clip, const Mask& mask, glm::vec4 b) {
     }
     return clip;
 }
+static_assert(sizeof(UiVertex) == 8 * sizeof(float), "placed vertices are compared bytewise: no padding");
+
+// Local vertices to top-left canvas units, with the canvas groups' alpha.
+void PlaceVertices(const std::vector<UiVertex>& local, const UiNode& n, UiVertex* dst) {
+    const glm::mat3& m = n.placement.toCanvas;
+    const glm::vec2 ax(m[0]), ay(m[1]), at(m[2]);
+    const glm::vec2 canvasSize = n.placement.canvasSize;
+    for (const UiVertex& v : local) {
+        *dst = v;
+        dst->position = RectTransform::ToTopLeft(ax * v.position.x + ay * v.position.y + at, canvasSize);
+        dst->color.a *= n.alpha;
+        ++dst;
+    }
+}
+
 enum Kind : uint8_t { kRect = 1, kCanvas = 2, kGraphic = 4, kGroup = 8, kMask = 16, kModel = 32 };
 }  // namespace
 
@@ -177,11 +193,16 @@ const UiDrawList& UiSystem::BuildDrawList() {
     drawList_.canvasSize = s.canvasSize;
     drawList_.canvasScale = s.scale;
     drawList_.canvasOffset = s.offset;
+    size_t slot = 0;
     for (const UiNode& n : Collect()) {
         if (n.alpha <= 0.f) continue;
-        if (n.graphic && n.drawn) Append(n, drawList_);
+        if (n.graphic && n.drawn) {
+            if (slot == placed_.size()) placed_.emplace_back();
+            Append(n, drawList_, &placed_[slot++]);
+        }
         if (n.model) AppendModel(n);
     }
+    placed_.resize(slot);
     return drawList_;
 }
 
@@ -233,22 +254,33 @@ std::vector<WorldUiList> UiSystem::BuildWorldDrawLists() {
     return out;
 }
 
-void UiSystem::Append(const UiNode& n, UiDrawList& out) {
+const std::vector<UiVertex>& UiSystem::Placed(const UiNode& n, PlacedMemo& m) const {
+    const std::vector<UiVertex>& local = scratch_.vertices;
+    const bool same = m.alpha == n.alpha && m.canvasSize == n.placement.canvasSize &&
+                      m.toCanvas == n.placement.toCanvas && m.local.size() == local.size() &&
+                      std::memcmp(m.local.data(), local.data(), local.size() * sizeof(UiVertex)) == 0;
+    if (!same) {
+        m.local = local;
+        m.placed.resize(local.size());
+        PlaceVertices(local, n, m.placed.data());
+        m.toCanvas = n.placement.toCanvas;
+        m.canvasSize = n.placement.canvasSize;
+        m.alpha = n.alpha;
+    }
+    return m.placed;
+}
+
+void UiSystem::Append(const UiNode& n, UiDrawList& out, PlacedMemo* memo) {
     scratch_.Clear();
     n.graphic->Populate(scratch_, n.placement.localRect);
     if (scratch_.indices.empty()) return;
-    // Sized once and written in place: this loop runs for every vertex of the UI every frame.
     const auto base = static_cast<uint32_t>(out.vertices.size());
-    out.vertices.resize(base + scratch_.vertices.size());
-    const glm::mat3& m = n.placement.toCanvas;
-    const glm::vec2 ax(m[0]), ay(m[1]), at(m[2]);
-    const glm::vec2 canvasSize = n.placement.canvasSize;
-    UiVertex* dst = out.vertices.data() + base;
-    for (const UiVertex& v : scratch_.vertices) {
-        *dst = v;
-        dst->position = RectTransform::ToTopLeft(ax * v.position.x + ay * v.position.y + at, canvasSize);
-        dst->color.a *= n.alpha;
-        ++dst;
+    if (memo) {
+        const std::vector<UiVertex>& placed = Placed(n, *memo);
+        out.vertices.insert(out.vertices.end(), placed.begin(), placed.end());
+    } else {
+        out.vertices.resize(base + scratch_.vertices.size());
+        PlaceVertices(scratch_.vertices, n, out.vertices.data() + base);
     }
     const auto first = static_cast<uint32_t>(out.indices.size());
     const auto count = static_cast<uint32_t>(scratch_.indices.size());

@@ -85,7 +85,18 @@ private:
     uint8_t KindsOf(const Component& c);
 
     void Visit(GameObject* go, const UiPlacement& parent, UiNode state, std::vector<UiNode>& out);
-    void Append(const UiNode& node, UiDrawList& out);
+    // An element's vertices as last placed, by its position in the draw order:
+    // when its own mesh, placement and alpha are the same as then (compared by
+    // content, so a different element in that slot is no risk), the placed
+    // vertices are copied instead of computed again.
+    struct PlacedMemo {
+        std::vector<UiVertex> local, placed;
+        glm::mat3 toCanvas{0.f};
+        glm::vec2 canvasSize{0.f};
+        float alpha = -1.f;
+    };
+    void Append(const UiNode& node, UiDrawList& out, PlacedMemo* memo = nullptr);
+    const std::vector<UiVertex>& Placed(const UiNode& node, PlacedMemo& memo) const;
     void AppendModel(const UiNode& node);
 
     struct Entry {
@@ -97,6 +108,7 @@ private:
     UiDrawList drawList_;
     std::vector<UiDrawList> worldLists_;
     UiMesh scratch_;
+    std::vector<PlacedMemo> placed_;  // the screen list's elements, in draw order
     std::unordered_map<const std::type_info*, uint8_t> kinds_;
 };
 

@@ -95,4 +95,10 @@ bool GameLevelManager::TryGetNextLevel(int id, Level*& level) {
     return false;
 }
 
+void GameLevelManager::HoldLevel(int id) {
+    Level* level = nullptr;
+    while (static_cast<int>(listLevel.size()) < id)
+        if (!TryGetNextLevel(static_cast<int>(listLevel.size()), level)) return;
+}
+
 }  // namespace moonvale

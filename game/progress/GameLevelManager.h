@@ -27,6 +27,7 @@ public:
     bool TryGetLevelData(int id, Level*& level) const override;
     bool TryGetMapInfoFromLevel(int key, SceneInGame& scene) const override;
     bool TryGetNextLevel(int id, Level*& level) override;
+    void HoldLevel(int id) override;
 
     void BuildIndex();
     // The current level: the highest-keyed record whose profile entry is unlocked

@@ -1,7 +1,10 @@
 #include "game/progress/PlayerManager.h"
 
+#include <algorithm>
+
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameManager.h"
+#include "game/progress/IGameLevelManager.h"
 #include "game/progress/StoredText.h"
 
 namespace moonvale {
@@ -35,6 +38,13 @@ void PlayerManager::Load() {
     if (!read) {
         const Level* def = GameManager::Instance ? GameManager::Instance->LevelDefault : nullptr;
         profile_ = PlayerProfile::New(def ? def->ID : 1);
+    }
+    // Levels past the authored records exist only in memory: make them again, so
+    // a relaunch resumes at the profile's level instead of at none.
+    if (IGameLevelManager::Instance) {
+        int last = 0;
+        for (const auto& e : profile_.ListLevel) last = std::max(last, e.idLevel);
+        IGameLevelManager::Instance->HoldLevel(last);
     }
     Save();
 }

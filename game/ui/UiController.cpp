@@ -10,7 +10,7 @@
 #include "game/standin/PopupRewardEndGame.h"
 #include "game/standin/RoundAskUI.h"
 #include "game/shop/ShopCharacter.h"
-#include "game/standin/UISetting.h"
+#include "game/ui/UISetting.h"
 #include "game/standin/UiLose.h"
 #include "game/standin/UiWin.h"
 #include "game/standin/X_Ray.h"

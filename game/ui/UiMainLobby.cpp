@@ -18,10 +18,11 @@
 #include "game/progress/PlayerProfile.h"
 #include "game/progress/Profile.h"
 #include "game/progress/Role.h"
+#include "game/shop/ModelLobby.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
-#include "game/standin/UISetting.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiTweens.h"
@@ -66,6 +67,7 @@ void UiMainLobby::ActiveMainLobby() {
 
 void UiMainLobby::Show(bool _isShown, bool isHideMain) {
     UICanvas::Show(_isShown, isHideMain);
+    SetShown(LobbyStage.get(), isShow);
     if (isShow) Init();
 }
 
@@ -81,7 +83,7 @@ void UiMainLobby::Init() {
     ShowLevel(false);
     ShowLevelLobby(true);
     SetShown(btnSetting, true);
-    if (ModelLobby && dressModel) dressModel(*ModelLobby);
+    if (modelLobby) modelLobby->Update();  // the look now, not from the next frame
 }
 
 void UiMainLobby::Hide() { Show(false, true); }

@@ -2,7 +2,6 @@
 // The lobby screen: the day counter, the keys, Play, the shop, the settings and
 // the gift button, over the 3D village. Its level captions (the day pill and the
 // role question) live outside its object, so they show while it is hidden.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@ class Text;
 namespace moonvale {
 
 struct Level;
+class ModelLobby;
 
 class UiMainLobby : public UICanvas {
 public:
@@ -28,9 +28,10 @@ public:
     mv::Ref<mv::GameObject> Hand, Tut, CurrentLevel, TitleLevel, MapImage, GiftBtnOff;
     std::vector<mv::Ref<mv::Image>> listImgKeys;
     mv::Ref<mv::Text> txtTitleLevel, currentLevel, currentLevelLobby, cooldown;
-    // The player's figure in the village, dressed from the game's look on every Init.
-    mv::Ref<mv::GameObject> ModelLobby;
-    std::function<void(mv::GameObject&)> dressModel;  // scene data: how the look reaches the rig
+    // The village behind the lobby, shown while the lobby is, and the player's
+    // figure in it, dressed from the game's look on every Init.
+    mv::Ref<mv::GameObject> LobbyStage;
+    mv::Ref<moonvale::ModelLobby> modelLobby;
     bool ShowTut = false;
     bool isFistOpen = false;
     float timeRemaining = 0.f;

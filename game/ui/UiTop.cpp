@@ -9,10 +9,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/ui/KeySlots.h"
+#include "game/ui/UiController.h"
 #include "game/ui/UiTweens.h"
 
 namespace moonvale {
@@ -32,6 +34,11 @@ void UiTop::Awake() {
     UpdateLayoutKey(false);
     loadListener_ = mv::SceneManager::AddSceneLoaded([this](mv::Scene*, mv::LoadSceneMode) { FollowScenes(); });
     unloadListener_ = mv::SceneManager::AddSceneUnloaded([this](int) { FollowScenes(); });
+}
+
+void UiTop::OnClickBtnSetting() {
+    if (auto* sound = SoundManager::Instance()) sound->PlaySoundButton();
+    if (auto* ui = GameManager::Instance ? GameManager::Instance->UiController() : nullptr) ui->OpenSetting();
 }
 
 void UiTop::OnDestroy() {

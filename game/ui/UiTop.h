@@ -36,7 +36,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void OnClickBtnSetting() {}
+    // Opens the settings screen, as the lobby's button does.
+    void OnClickBtnSetting();
     void UpdateUiGold(TypeItem type);
     void UpdateUIHaveAnim(TypeItem type);
     void SetTextCoin(int _coin);

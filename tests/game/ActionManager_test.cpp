@@ -81,7 +81,10 @@ TEST_F(ActionManagerTest, TimelineFollowsTheRoleTable) {
 TEST_F(ActionManagerTest, RoleOutsideTheTableStartsNoRoutineAndNoCamera) {
     ActionManager& am = Open(static_cast<Role>(7));
     EXPECT_EQ(RoleTable::Find(static_cast<Role>(7)), nullptr);
-    EXPECT_EQ(mv::VirtualCamera::Live(), nullptr);
+    // None of the scene's views goes live (the lobby's own may be).
+    for (auto* cam : {am.ActionCamera.get(), am.ActionCameraWolf.get(), am.WolfCamera.get(), am.WitchCamera.get(),
+                      am.BodyguardCamera.get(), am.HunterCamera.get(), am.SeerCamera.get()})
+        EXPECT_NE(mv::VirtualCamera::Live(), cam);
     Seconds(10.f);
     EXPECT_EQ(TitleOf(am), "Who do you need to find?");
     EXPECT_TRUE(Shown(am.ShowRole) == false);

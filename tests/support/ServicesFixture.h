@@ -10,6 +10,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
+#include "engine/automation/AutomationDriver.h"
+#include "engine/ui/UiAutomation.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LineWriter.h"
@@ -63,6 +65,15 @@ protected:
         for (auto& l : Lines("analytics.jsonl"))
             if (l.value("event", "") == name) out.push_back(l);
         return out;
+    }
+    // Runs a driver command; returns the error ("" when it passed).
+    std::string Run(const std::string& line) {
+        mv::UiAutomation::Register();
+        mv::AutomationDriver driver([this] { Frames(1); });
+        std::string error;
+        bool quit = false;
+        driver.Execute(line, 1, error, quit);
+        return error;
     }
     // Runs frames until pred holds or about 5 s of real time pass (worker threads answer).
     template <class Pred>
