@@ -5,6 +5,7 @@
 
 #include "content/demo/DemoScene.h"
 #include "content/rig/FigureRowScene.h"
+#include "content/shop/AccusedFaces.h"
 #include "engine/core/SceneManager.h"
 
 namespace moonvale {
@@ -13,6 +14,7 @@ const std::map<std::string, mv::SceneBuilder>& Showcases() {
     static const std::map<std::string, mv::SceneBuilder> table = {
         {"demo", BuildDemoScene},
         {"figures", [](mv::Scene&) { FigureRowScene::Build(); }},
+        {"faces", [](mv::Scene&) { AccusedFaces::Build(); }},
     };
     return table;
 }
@@ -25,6 +27,6 @@ bool RegisterShowcase(const std::string& name) {
     return true;
 }
 
-const char* ShowcaseNames() { return "demo, figures"; }
+const char* ShowcaseNames() { return "demo, figures, faces"; }
 
 }  // namespace moonvale

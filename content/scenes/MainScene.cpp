@@ -2,15 +2,13 @@
 #include "content/scenes/Scenes.h"
 #include "content/rig/Figure.h"
 #include "content/shop/LobbyFigures.h"
+#include "content/shop/LobbyWalkers.h"
 #include "content/shop/ShopArt.h"
 #include "content/shop/ShopScreen.h"
-#include "game/shop/ShopCharacter.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/CameraManager.h"
 #include "game/core/ContentPaths.h"
@@ -23,6 +21,8 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerManager.h"
 #include "game/services/NotificationManager.h"
+#include "game/shop/ModelLobby_mini.h"
+#include "game/shop/ShopCharacter.h"
 #include "content/art/ArtLibrary.h"
 #include "content/art/UiArt.h"
 #include "content/ui/LobbyStage.h"
@@ -125,6 +125,9 @@ void BuildMainScene(mv::Scene& scene) {
     LobbyStageParts stage = LobbyStage::Build(scene);
     gm->uiController->UiMainLobby->LobbyStage = stage.root;
     gm->uiController->UiMainLobby->modelLobby = stage.model;
+    // The villagers who stroll about the green; the lobby sends them off again when it opens.
+    for (ModelLobby_mini* extra : LobbyWalkers::Populate(*stage.root, gm->DataTextureSkin))
+        gm->uiController->UiMainLobby->models.push_back(extra);
 }
 
 }  // namespace moonvale

@@ -8,6 +8,7 @@
 #include "content/shop/CenterRow.h"
 #include "content/shop/ShopScreenArt.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -153,7 +154,7 @@ void BuildPage(mv::GameObject& root) {
 
 ShopContent* BuildGrid(mv::Transform* screen, const Tab& tab) {
     glm::vec2 view{3.f * kCell.x + 2.f * kCellGap.x + 40.f, 2.f * kCell.y + kCellGap.y + 16.f};
-    auto* rt = At(std::string("Content") + tab.caption, screen, {540.f, kGridY}, view);
+    auto* rt = At("Content" + TypeEquipmentName(tab.kind), screen, {540.f, kGridY}, view);
     auto* mask = rt->gameObject()->AddComponent<mv::Mask>();
     mask->showMaskGraphic = false;
     Picture(rt, nullptr, glm::vec4(1.f), true);  // the viewport takes the drags
@@ -214,6 +215,11 @@ void BuildStage(mv::Transform* screen, ShopCharacter& shop) {
     mv::Tweens::Value(turn, -30.f, 30.f, 4.f, [t = &turn->transform()](float a) {
         t->SetLocalRotation(glm::angleAxis(glm::radians(180.f + a), glm::vec3(0.f, 1.f, 0.f)));
     }).SetLoops(-1, mv::LoopType::Yoyo).SetEase(mv::Ease::InOutSine);
+    // Its own light: the village and its light are hidden while the shop is open.
+    mv::GameObject* light = mv::GameObject::Create("DemoLight");
+    light->transform().SetParent(&model->transform(), false);
+    light->transform().SetEulerAngles({28.f, -18.f, 0.f});
+    light->AddComponent<mv::Light>()->intensity = 1.1f;
     shop.DemoModel = model->gameObject();
     shop.demoRig = RigRenderers::Find(*figure);
     // The frame circle's demo: the player's portrait disc inside the chosen circle.
@@ -262,16 +268,12 @@ void BuildDots(mv::Transform* screen, ShopCharacter& shop) {
 }
 
 void BuildHeader(mv::Transform* screen, ShopCharacter& shop) {
-    Caption(At("Title", screen, {540.f, 140.f}, {600.f, 120.f}), "SHOP", 96.f, palette::Yellow, 7.f);
-    auto* close = At("btnClose", screen, {975.f, 140.f}, {120.f, 120.f});
+    Caption(At("Title", screen, {500.f, 140.f}, {440.f, 120.f}), "SHOP", 96.f, palette::Yellow, 7.f);
+    // Top left: the top bar's coins take the right.
+    auto* close = At("btnClose", screen, {110.f, 140.f}, {120.f, 120.f});
     Picture(close, ShopScreenArt::Sprite("Close"), glm::vec4(1.f), true);
     shop.btnClose = close->gameObject()->AddComponent<mv::Button>();
     shop.btnClose->transition = mv::Button::Transition::Scale;
-    auto* coins = At("Coins", screen, {190.f, 140.f}, {280.f, 90.f});
-    Picture(coins, ShopScreenArt::Sprite("Tag"));
-    Picture(Inside("Icon", &coins->transform(), {-112.f, 0.f}, {96.f, 96.f}), ArtLibrary::Sprite("Coin"));
-    shop.txtGold = Caption(Inside("txtShopCoins", &coins->transform(), {30.f, 2.f}, {190.f, 70.f}), "0", 50.f,
-                           palette::Yellow, 0.f);
 }
 }  // namespace
 

@@ -131,7 +131,6 @@ void Pet::PickNewPosition() {
 void Pet::OnControllerColliderHit(const mv::ControllerHit& hit) {
     // The ground under its feet and other pets do not stop it.
     if ((hit.gameObject && hit.gameObject->CompareTag("Pet")) || hit.point.y < transform().position().y + kBelowTolerance) return;
-    fprintf(stderr, "HIT %s point %f %f %f pos %f %f %f normal %f %f %f\n", hit.gameObject ? hit.gameObject->name().c_str() : "?", hit.point.x, hit.point.y, hit.point.z, transform().position().x, transform().position().y, transform().position().z, hit.normal.x, hit.normal.y, hit.normal.z);
     targetPosition = transform().position();
 }
 

@@ -149,18 +149,8 @@ void ShopCharacter::SetupTabBottom(int currentTab, int countTab) {
 }
 
 void ShopCharacter::Update() {
-    ShowGold();
     if (IDTab >= 0 && IDTab < static_cast<int>(contents.size()) && contents[IDTab])
         SetUpButton(contents[IDTab]->typeEquipment);
-}
-
-void ShopCharacter::ShowGold() {
-    GameManager* gm = GameManager::Instance;
-    if (!txtGold || !gm || !gm->Profile()) return;
-    int gold = gm->Profile()->GetGold();
-    if (gold == shownGold_) return;
-    shownGold_ = gold;
-    txtGold->SetText(std::to_string(gold));
 }
 
 void ShopCharacter::Preview(TypeEquipment kind, int idx) {

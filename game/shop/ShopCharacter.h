@@ -18,6 +18,7 @@
 #include "game/shop/DataShop.h"
 #include "game/shop/RigRenderers.h"
 #include "game/ui/UICanvas.h"
+#include "game/ui/UICanvas.h"
 
 namespace mv {
 class Button;
@@ -54,7 +55,6 @@ public:
     mv::Ref<mv::GameObject> DemoModel;
     RigRenderers demoRig;  // HandLeft, Body, HandRight, LegLeft, LegRight, Head of the demo figure
     mv::Ref<mv::Button> btnClose;
-    mv::Ref<mv::Text> txtGold;  // the player's coins, kept in view
     std::map<TypeEquipment, mv::Ref<ShopContent>> shopContentsDictionary;
     IDataSkin* DataSkin = nullptr;
     const moonvale::DataTextureSkin* DataTextureSkin = nullptr;
@@ -102,9 +102,6 @@ private:
     int GridIndex(const ShopContent* grid) const;
     mv::Routine EndTutLater();
 
-    void ShowGold();
-
-    int shownGold_ = -1;
     bool bound_ = false;
     std::optional<PendingVideo> pendingVideo_;
     mv::RoutineHandle endTut_;

@@ -68,7 +68,10 @@ void UiMainLobby::ActiveMainLobby() {
 void UiMainLobby::Show(bool _isShown, bool isHideMain) {
     UICanvas::Show(_isShown, isHideMain);
     SetShown(LobbyStage.get(), isShow);
-    if (isShow) Init();
+    if (!isShow) return;
+    Init();
+    for (auto& extra : models)
+        if (extra) extra->go = false;
 }
 
 void UiMainLobby::Init() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/shop/ModelLobby_mini.h"
 #include "game/ui/UICanvas.h"
 
 namespace mv {
@@ -32,6 +33,7 @@ public:
     // figure in it, dressed from the game's look on every Init.
     mv::Ref<mv::GameObject> LobbyStage;
     mv::Ref<moonvale::ModelLobby> modelLobby;
+    std::vector<mv::Ref<ModelLobby_mini>> models;  // the village's extras: they set off again on opening
     bool ShowTut = false;
     bool isFistOpen = false;
     float timeRemaining = 0.f;
