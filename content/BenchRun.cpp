@@ -64,7 +64,7 @@ void MeasureFrames(const std::string& name, int frames, const std::function<void
     std::vector<double> ms;
     ms.reserve(frames);
     for (int i = 0; i < frames; ++i) ms.push_back(TimedFrame(frame, headless));
-    std::printf("bench %s %s: frames %d median %.3f ms p90 %.3f ms", name.c_str(), headless ? "headless" : "windowed",
+    std::printf("bench %s %s: frames %d median %.4f ms p90 %.4f ms", name.c_str(), headless ? "headless" : "windowed",
                 frames, Percentile(ms, 0.5), Percentile(ms, 0.9));
     // Meshes of the last frame: the renderer's own count, or headless the same frustum test.
     if (const mv::Renderer* r = ReadyRenderer()) {

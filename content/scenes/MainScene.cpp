@@ -5,6 +5,9 @@
 #include "content/shop/LobbyWalkers.h"
 #include "content/shop/ShopArt.h"
 #include "content/shop/ShopScreen.h"
+#include "content/economy/RewardArt.h"
+#include "content/economy/RewardScreens.h"
+#include "game/economy/LuckyWheel.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -61,6 +64,7 @@ void FillCurrencyIcons(PlayerDataManager& store) {
     store.DataTexture = ShopArt::MakeDataTexture();
     // The empty key slot is drawn with the screens' art.
     if (!store.DataTexture.ListIconSprKey[1]) store.DataTexture.ListIconSprKey[1] = UiArt::Sprite("KeyEmpty");
+    if (!store.DataTexture.IconCoinLuckyWheel) store.DataTexture.IconCoinLuckyWheel = RewardArt::Sprite("CoinHeap");
 }
 
 // The screens canvas (lobby, captions, the other screens), then the overlays above it.
@@ -72,6 +76,8 @@ void BuildScreens(GameManager& gm) {
     ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
     screens::BuildStandInScreens(screens, *ui);
     ui->uISetting = screens::BuildSettings(screens);
+    ui->luckyWheel = screens::BuildLuckyWheel(screens);
+    screens::BuildWheelButton(*ui->UiMainLobby, *ui);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
     screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));
@@ -84,7 +90,9 @@ void BuildScreens(GameManager& gm) {
 void BuildMainScene(mv::Scene& scene) {
     // The store first: the controller reads the progression record when created,
     // and the profile manager needs the controller's default level.
-    FillCurrencyIcons(*mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>());
+    auto* store = mv::GameObject::Create("PlayerDataManager")->AddComponent<PlayerDataManager>();
+    FillCurrencyIcons(*store);
+    store->DataLuckyWheel = DataLuckyWheel::Load(ContentPaths::DataFile("wheel.json"));
     mv::GameObject* catalogue = mv::GameObject::Create("GameLevelManager");
     auto* levels = catalogue->AddComponent<GameLevelManager>();
     // Read now (not at its creation) so the controller gets its default level here.

@@ -76,11 +76,17 @@ bool CmdDrag(CommandContext& c) {
 }
 bool CmdClock(CommandContext& c) {
     float s;
-    if (!NeedArgs(c, 2, "clock +SECONDS")) return false;
+    if (!NeedArgs(c, 2, "clock +SECONDS|-SECONDS|pin")) return false;
     std::string a = c.args[1];
-    if (!a.empty() && a[0] == '+') a = a.substr(1);
-    if (!AutomationDriver::ParseFloat(a, s) || s < 0) return Fail(c, "clock: expected +SECONDS");
-    Clock::Advance(s);
+    // "pin" stops the wall clock where it is, so waits read exactly after clock +N.
+    if (a == "pin") {
+        Clock::Pin(Clock::Now());
+        return true;
+    }
+    const bool back = !a.empty() && a[0] == '-';
+    if (!a.empty() && (a[0] == '+' || a[0] == '-')) a = a.substr(1);
+    if (!AutomationDriver::ParseFloat(a, s) || s < 0) return Fail(c, "clock: expected +SECONDS, -SECONDS or pin");
+    Clock::Advance(back ? -s : s);
     return true;
 }
 bool CmdDump(CommandContext& c) {

@@ -137,6 +137,26 @@ bool CmdTap(CommandContext& c) {
     return true;
 }
 
+// tap-if: taps NAME when it is shown, interactable and uncovered; otherwise
+// does nothing (a prize popup that may or may not have opened).
+bool CmdTapIf(CommandContext& c) {
+    if (c.args.size() != 2) return Fail(c, "usage: tap-if NAME|PATH");
+    GameObject* el = UiAutomation::FindElement(c.args[1]);
+    if (!el) return true;
+    auto& ui = Engine::Get().Module<UiSystem>();
+    std::vector<UiNode> nodes = ui.Collect();
+    const UiNode* n = NodeOf(nodes, el);
+    if (!Hidden(n, el).empty()) return true;
+    Button* b = ButtonFor(el);
+    if (!n->interactable || (b && !b->IsInteractable())) return true;
+    glm::vec4 v = Visible(*n);
+    glm::vec2 centre(v.x + v.z * 0.5f, v.y + v.w * 0.5f);
+    const UiNode* hit = UiSystem::Raycast(nodes, centre);
+    if (hit && hit->go != el && !IsAncestor(el, hit->go) && !IsAncestor(hit->go, el)) return true;
+    TapAt(c, centre);
+    return true;
+}
+
 bool CmdUntil(CommandContext& c) {
     const char* usage = "usage: until NAME visible|hidden [SECONDS]";
     if (c.args.size() < 3 || c.args.size() > 4) return Fail(c, usage);
@@ -228,6 +248,7 @@ void UiAutomation::Register() {
     if (done) return;
     done = true;
     AutomationDriver::RegisterCommand("tap", CmdTap);
+    AutomationDriver::RegisterCommand("tap-if", CmdTapIf);
     AutomationDriver::RegisterCommand("until", CmdUntil);
     AutomationDriver::RegisterCommand("expect", CmdExpect);
     AutomationDriver::RegisterCommand("back", CmdBack);

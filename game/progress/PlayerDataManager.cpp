@@ -87,7 +87,7 @@ void PlayerDataManager::SetCurrentIndexRewardEndGame(int i) { PlayerPrefs::SetIn
 int PlayerDataManager::GetProcessReceiveRewardEndGame() const { return PlayerPrefs::GetInt("ProcessReceiveEndGame", 0); }
 void PlayerDataManager::SetProcessReceiveRewardEndGame(int n) { PlayerPrefs::SetInt("ProcessReceiveEndGame", n); }
 int PlayerDataManager::GetNumberWatchDailyVideo() const {
-    return PlayerPrefs::GetInt("NumberWatchDailyVideo", NumberSpinDaily);
+    return PlayerPrefs::GetInt("NumberWatchDailyVideo", DataLuckyWheel.NumberSpinDaily);
 }
 void PlayerDataManager::SetNumberWatchDailyVideo(int n) { PlayerPrefs::SetInt("NumberWatchDailyVideo", n); }
 bool PlayerDataManager::GetFreeSpin() const { return PlayerPrefs::GetInt("FreeSpin", 1) > 0; }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "game/economy/DataLuckyWheel.h"
 #include "game/progress/TypeEquipment.h"
 #include "game/progress/TypeItem.h"
 #include "game/shop/DataTexture.h"
@@ -23,8 +24,8 @@ public:
     mv::Event<TypeItem> actionUITop;
     // Currency icons shared by the screens (scene data).
     moonvale::DataTexture DataTexture;
-    // Video spins a day; the wheel table's value (6.2) until that table exists.
-    int NumberSpinDaily = 3;
+    // The lucky wheel's pieces, milestones and video spins a day.
+    moonvale::DataLuckyWheel DataLuckyWheel;
 
     // The record last loaded or saved.
     std::unique_ptr<MevaltDataLevel> mevaltDataLevel;

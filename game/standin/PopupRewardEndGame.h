@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Object.h"
-#include "game/progress/TypeEquipment.h"
+#include "game/economy/RewardEndGame.h"
 #include "game/ui/UICanvas.h"
 
 namespace mv {
@@ -13,14 +13,6 @@ class Button;
 
 namespace moonvale {
 
-struct RewardEndGame {
-    TypeEquipment Type = TypeEquipment::Skin;
-    int Id = 0;
-    int NumberWin = 1;
-    int NumberCoinReplace = 0;
-};
-
-enum class TypeDialogReward : int32_t { LUCKY_WHEEL = 0, END_GAME = 1 };
 
 class PopupRewardEndGame : public UICanvas {
 public:

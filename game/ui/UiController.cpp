@@ -9,6 +9,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/standin/PopupRewardEndGame.h"
 #include "game/standin/RoundAskUI.h"
+#include "game/economy/LuckyWheel.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/ui/UISetting.h"
 #include "game/standin/UiLose.h"
@@ -51,6 +52,10 @@ void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward
     if (!PopupRewardEndGame || PopupRewardEndGame->IsShow()) return;
     PopupRewardEndGame->Show(true, true);
     PopupRewardEndGame->Init(reward, type);
+}
+
+void UiController::OpenLuckyWheel() {
+    if (luckyWheel) luckyWheel->Show(true, true);
 }
 
 void UiController::OpenShopCharacter() {

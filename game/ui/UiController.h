@@ -21,6 +21,7 @@ class RoundAskUI;
 class UITutorial;
 class UISetting;
 class PopupRewardEndGame;
+class LuckyWheel;
 class UICanvas;
 struct RewardEndGame;
 enum class TypeDialogReward : int32_t;
@@ -37,6 +38,7 @@ public:
     mv::Ref<moonvale::UISetting> uISetting;
     mv::Ref<mv::GameObject> Loading;
     mv::Ref<moonvale::PopupRewardEndGame> PopupRewardEndGame;
+    mv::Ref<moonvale::LuckyWheel> luckyWheel;
 
     void Awake() override;
     void OnDestroy() override;
@@ -50,6 +52,8 @@ public:
     void OpenRoundAsk();
     void OpenSetting();
     void OpenLoading(bool isLoading);
+    // Shows the lucky wheel (its Init runs on showing).
+    void OpenLuckyWheel();
 
     // The platform's back key (Esc on desktop, the driver's "back").
     void OnBackKey();
