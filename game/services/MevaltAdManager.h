@@ -9,6 +9,8 @@ namespace moonvale {
 
 class MevaltAdManager {
 public:
+    // The share of requests the stand-in network fills (0: none).
+    static float& fill();
     static void Init();
     // Asks for a rewarded video; onRewarded runs later, when (and only if) the
     // reward is earned. Tells the player when nothing could be shown.

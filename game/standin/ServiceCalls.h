@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/services/MevaltAdManager.h"  // the ad façade callers reached through this header
 #include "game/ui/PopupDialogCanvas.h"
 
 namespace moonvale {
