@@ -4,6 +4,7 @@
 #include "content/LevelJump.h"
 #include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/ScreensAutomation.h"
 #include "engine/platform/PlatformAutomation.h"
 #include "engine/ui/UiAutomation.h"
 
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterGameDump();
     LevelJump::Register();
     RegisterServicesDump();
+    RegisterScreensCommands();
 }
 
 int FirstScene() { return 0; }

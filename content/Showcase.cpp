@@ -6,6 +6,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/rig/FigureRowScene.h"
 #include "content/shop/AccusedFaces.h"
+#include "content/ui/Screens.h"
 #include "engine/core/SceneManager.h"
 
 namespace moonvale {
@@ -15,6 +16,7 @@ const std::map<std::string, mv::SceneBuilder>& Showcases() {
         {"demo", BuildDemoScene},
         {"figures", [](mv::Scene&) { FigureRowScene::Build(); }},
         {"faces", [](mv::Scene&) { AccusedFaces::Build(); }},
+        {"popups", [](mv::Scene&) { screens::BuildPopupShowcase(); }},
     };
     return table;
 }
@@ -27,6 +29,6 @@ bool RegisterShowcase(const std::string& name) {
     return true;
 }
 
-const char* ShowcaseNames() { return "demo, figures, faces"; }
+const char* ShowcaseNames() { return "demo, figures, faces, popups"; }
 
 }  // namespace moonvale

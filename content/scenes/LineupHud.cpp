@@ -115,7 +115,8 @@ void LineupHud::Build(LobbyManager& lobby) {
     root->AddComponent<mv::Canvas>()->sortOrder = 10;
     mv::Transform* hud = &root->transform();
     Countdown(lobby, hud);
-    lobby.HintBtn = Btn("HintBtn", hud, {1.f, 1.f}, {-150, -300}, {230, 100}, Orange, "HINT");
+    // Under the level's title banner, which spans the top of the screen.
+    lobby.HintBtn = Btn("HintBtn", hud, {1.f, 1.f}, {-150, -440}, {230, 100}, Orange, "HINT");
     lobby.AccuseBtn = Btn("AccuseBtn", hud, {0.5f, 0.f}, {0, 230}, {560, 160}, Red, "ACCUSE");
     lobby.AccuseBtn->gameObject()->SetActive(false);
     lobby.ShowADS = Btn("ShowADS", hud, {0.5f, 0.f}, {0, 230}, {600, 160}, Teal, "GET A CLUE");

@@ -74,10 +74,11 @@ UiMainLobby* BuildLobby(mv::Transform* screens) {
 
 void BuildCaptions(mv::Transform* screens, UiMainLobby& lobby) {
     // Over the level: taps go through to it.
-    mv::RectTransform* pill = Box("CurrentLevel", screens, kTop, {0.f, -120.f}, {380.f, 120.f});
+    // Narrow enough to clear the top bar's coin pill.
+    mv::RectTransform* pill = Box("CurrentLevel", screens, kTop, {0.f, -120.f}, {280.f, 120.f});
     pill->gameObject()->AddComponent<mv::CanvasGroup>()->blocksRaycasts = false;
-    Picture("Back", &pill->transform(), kCenter, {0.f, 0.f}, {380.f, 120.f}, "Pill", colour::PillBack);
-    lobby.currentLevel = Label("currentLevel", &pill->transform(), kCenter, {0.f, 2.f}, {340.f, 96.f}, 68.f, "Day 1");
+    Picture("Back", &pill->transform(), kCenter, {0.f, 0.f}, {280.f, 120.f}, "Pill", colour::PillBack);
+    lobby.currentLevel = Label("currentLevel", &pill->transform(), kCenter, {0.f, 2.f}, {256.f, 96.f}, 60.f, "Day 1");
     lobby.CurrentLevel = pill->gameObject();
 
     mv::RectTransform* title = Box("TitleLevel", screens, kTop, {0.f, -275.f}, {940.f, 170.f});

@@ -94,6 +94,14 @@ UITutorial* BuildTutorial(mv::Transform* canvas) {
     return tutorial;
 }
 
+void BuildPopupShowcase() {
+    // The lobby's night behind, as when a video is being fetched from the lobby.
+    mv::Transform* canvas = MakeCanvas("ShowcaseCanvas", kScreensOrder);
+    Backdrop("Sky", canvas, colour::Night);
+    Outlined(Label("Title", canvas, kTop, {0.f, -300.f}, {900.f, 160.f}, 120.f, "Moonvale"), 6.f);
+    WaitingCanvas::Instance()->Show("Loading video...", nullptr, 3600.f);
+}
+
 void RegisterPopupResources() {
     mv::Resources::Register("Popup/PopupDialogCanvas", mv::MakePrefab("PopupDialogCanvas", BuildMessagePopup));
     mv::Resources::Register("Popup/WaitingCanvas", mv::MakePrefab("WaitingCanvas", BuildWaiting));

@@ -31,6 +31,8 @@ UITutorial* BuildTutorial(mv::Transform* canvas);
 void BuildStandInScreens(mv::Transform* screens, UiController& ui);
 // The settings screen under screens (inactive).
 UISetting* BuildSettings(mv::Transform* screens);
+// The "popups" showcase: the waiting overlay over a night backdrop.
+void BuildPopupShowcase();
 // "Popup/PopupDialogCanvas" and "Popup/WaitingCanvas".
 void RegisterPopupResources();
 }  // namespace screens

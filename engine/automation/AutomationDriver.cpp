@@ -1,5 +1,7 @@
 #include "engine/automation/AutomationDriver.h"
 
+#include <chrono>
+
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -78,9 +80,10 @@ bool CmdClock(CommandContext& c) {
     float s;
     if (!NeedArgs(c, 2, "clock +SECONDS|-SECONDS|pin")) return false;
     std::string a = c.args[1];
-    // "pin" stops the wall clock where it is, so waits read exactly after clock +N.
+    // "pin" stops the wall clock on the current whole second (stored stamps keep
+    // whole seconds), so waits read exactly after clock +N.
     if (a == "pin") {
-        Clock::Pin(Clock::Now());
+        Clock::Pin(std::chrono::floor<std::chrono::seconds>(Clock::Now()));
         return true;
     }
     const bool back = !a.empty() && a[0] == '-';

@@ -1,7 +1,10 @@
 #include "game/ui/UiMainLobby.h"
 #include "game/services/MevaltAdManager.h"
 
+#include "engine/core/DateTimeText.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +21,7 @@
 #include "game/progress/PlayerProfile.h"
 #include "game/progress/Profile.h"
 #include "game/progress/Role.h"
+#include "game/economy/RewardEndGame.h"
 #include "game/shop/ModelLobby.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
@@ -25,6 +29,7 @@
 #include "game/ui/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"
+#include "game/standin/PopupRewardEndGame.h"
 #include "game/ui/UiTweens.h"
 
 namespace moonvale {
@@ -45,6 +50,16 @@ void ButtonSound() {
 UiController* Controller() { return GameManager::Instance ? GameManager::Instance->UiController() : nullptr; }
 std::string Day(const Level& level) { return "Day " + std::to_string(level.ID); }
 }  // namespace
+
+UiMainLobby::UiMainLobby() {
+    giftWait.readStamp = [] {
+        return PlayerDataManager::Instance ? PlayerDataManager::Instance->GetTimeLoginOpenGift() : std::string();
+    };
+    giftWait.writeStamp = [](const std::string& stamp) {
+        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetTimeLoginOpenGift(stamp);
+    };
+    giftWait.revision = mv::PlayerPrefs::Revision;
+}
 
 void UiMainLobby::Awake() {
     if (btnHide) btnHide->onClick.AddListener([this] { OnClickBtnPlay(); });
@@ -192,7 +207,76 @@ void UiMainLobby::OnClickBtnGift() {
     MevaltAdManager::ShowAdsReward([this] { OnRewardGift(); }, "video_reward_gift_box", true);
 }
 
-// The gift's reward arrives with the lobby gift itself.
-void UiMainLobby::OnRewardGift() {}
+bool UiMainLobby::IsShowGift() {
+    if (!giftWait.HasStamp()) {
+        isFistOpen = true;
+        return true;
+    }
+    return giftWait.TimeLeft() <= 0.0;
+}
+
+void UiMainLobby::CoolDownGift() {
+    ++coolDownGiftCalls;
+    if (auto* ui = Controller(); ui && ui->UiMainLobby) ui->UiMainLobby->CoolDownGiftStep();
+}
+
+void UiMainLobby::CoolDownGiftStep() {
+    if (!giftWait.HasStamp()) {
+        // An item offered but not claimed (the popup closed without storing the
+        // stamp): the wait never started, so the gift is offered again.
+        auto* ui = Controller();
+        const bool offering = ui && ui->PopupRewardEndGame && ui->PopupRewardEndGame->IsShow();
+        if (GiftBtnOff && GiftBtnOff->activeSelf() && !offering) SetGiftState();
+        return;
+    }
+    const double left = giftWait.TimeLeft();
+    timeRemaining = static_cast<float>(left);
+    if (cooldown) cooldown->SetText(GiftCooldown::Text(left));
+    if (left <= 0.0) {
+        SetShown(GiftBtnOff.get(), false);
+        if (cooldown) SetShown(cooldown, false);
+        SetShown(btnGift, true);
+    }
+}
+
+void UiMainLobby::OnRewardGift() {
+    SetShown(GiftBtnOff.get(), true);
+    if (cooldown) SetShown(cooldown, true);
+    SetShown(btnGift, false);
+    timeRemaining = static_cast<float>(GiftCooldown::kPeriod);
+    const auto gift = GiftCooldown::ForDraw(mv::Random::Range(0, 10));
+    if (gift == GiftCooldown::Gift::Coins) {
+        const int amount = mv::Random::Range(200, 1000);
+        if (GameManager::Instance && GameManager::Instance->Profile())
+            GameManager::Instance->Profile()->AddGold(amount, "gift_box");
+        if (auto* sound = SoundManager::Instance()) sound->PlaySoundReward();
+        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetTimeLoginOpenGift(mv::DateTimeText::Now());
+        if (cooldown) cooldown->SetText(GiftCooldown::Text(GiftCooldown::kPeriod));
+        return;
+    }
+    // An item: the reward popup offers it; its Claim stores the stamp.
+    if (cooldown) cooldown->SetText(GiftCooldown::Text(GiftCooldown::kPeriod));
+    static const std::pair<GiftCooldown::Gift, TypeEquipment> kinds[] = {
+        {GiftCooldown::Gift::Skin, TypeEquipment::Skin},
+        {GiftCooldown::Gift::Mouth, TypeEquipment::Mouth},
+        {GiftCooldown::Gift::Circle, TypeEquipment::Circle},
+        {GiftCooldown::Gift::Eye, TypeEquipment::Eye}};
+    TypeEquipment kind = TypeEquipment::Skin;
+    for (auto& [g, k] : kinds)
+        if (g == gift) kind = k;
+    int count = 0;
+    if (GameManager::Instance) {
+        const auto& icons = GameManager::Instance->DataTextureSkin;
+        count = static_cast<int>(kind == TypeEquipment::Skin     ? icons.SkinIcons.size()
+                                 : kind == TypeEquipment::Mouth  ? icons.MouthIcons.size()
+                                 : kind == TypeEquipment::Circle ? icons.CircleIcons.size()
+                                                                 : icons.EyeIcons.size());
+    }
+    RewardEndGame reward;
+    reward.Type = kind;
+    reward.Id = mv::Random::Range(0, count);
+    reward.NumberCoinReplace = 0;
+    if (auto* ui = Controller()) ui->OpenPopupReward(reward, TypeDialogReward::LUCKY_WHEEL);
+}
 
 }  // namespace moonvale

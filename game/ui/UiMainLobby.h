@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/shop/ModelLobby_mini.h"
+#include "game/economy/GiftCooldown.h"
 #include "game/ui/UICanvas.h"
 
 namespace mv {
@@ -38,9 +39,12 @@ public:
     bool isFistOpen = false;
     float timeRemaining = 0.f;
 
-    // Until the gift lands: counted, so the controller's every-frame call can be checked.
+    // Counted, so the controller's every-frame call can be checked.
     static int coolDownGiftCalls;
+    // The gift's 600 s wait, read from its stored stamp (see GiftCooldown).
+    GiftCooldown giftWait;
 
+    UiMainLobby();
     mv::Button* BtnPlay() const { return btnHide.get(); }
 
     void Awake() override;
@@ -63,8 +67,12 @@ public:
     void OnClickBtnSetting();
     void OnClickBtnGift();
     void OnRewardGift();
-    bool IsShowGift() const { return true; }
-    static void CoolDownGift() { ++coolDownGiftCalls; }
+    // Whether the gift is offered: never taken, or its wait is over.
+    bool IsShowGift();
+    // Every frame, from the game controller, whichever screen is shown: the
+    // countdown text, and the gift button back once the wait is over.
+    static void CoolDownGift();
+    void CoolDownGiftStep();
 
 private:
     void SetGiftState();

@@ -1,0 +1,144 @@
+// The lobby gift on the real main scene with a pinned wall clock: the first
+// launch, coin and item gifts, the countdown, a failed video, clock changes.
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/DateTimeText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/economy/GiftCooldown.h"
+#include "game/progress/PlayerDataManager.h"
+#include "game/progress/Profile.h"
+#include "game/standin/PopupRewardEndGame.h"
+#include "game/standin/ServiceCalls.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
+#include "tests/support/GameFixture.h"
+
+using namespace moonvale;
+using mv::Clock;
+
+namespace {
+
+class GiftTest : public mvtest::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        mv::Input::SetScreenSize({1080, 1920});
+        // Stamps keep whole seconds: pin the clock on one so waits read exactly.
+        Clock::TimePoint whole{};
+        ASSERT_TRUE(mv::DateTimeText::TryParse(mv::DateTimeText::Now(), whole));
+        Clock::Pin(whole);
+        MainScene();
+        ui = GameManager::Instance->UiController();
+        lobby = ui->UiMainLobby.get();
+        ASSERT_NE(lobby, nullptr);
+        lobby->ActiveMainLobby();
+        Frames(2);
+    }
+    void TearDown() override {
+        MevaltAdManager::fill() = 1.f;
+        Clock::Reset();
+        GameTest::TearDown();
+    }
+    // Seeds the generator so the gift's first draw is of the wanted kind.
+    void SeedFor(bool coins) {
+        for (int seed = 1; seed < 1000; ++seed) {
+            mv::Random::InitState(seed);
+            const bool isCoins = GiftCooldown::ForDraw(mv::Random::Range(0, 10)) == GiftCooldown::Gift::Coins;
+            if (isCoins == coins) {
+                mv::Random::InitState(seed);
+                return;
+            }
+        }
+        FAIL() << "no seed draws that kind";
+    }
+    bool GiftShown() const { return lobby->btnGift->gameObject()->activeSelf(); }
+    bool OffShown() const { return lobby->GiftBtnOff->activeSelf(); }
+    std::string Countdown() const { return lobby->cooldown->text(); }
+    int Coins() const { return GameManager::Instance->Profile()->GetGold(); }
+    std::string Stamp() const { return PlayerDataManager::Instance->GetTimeLoginOpenGift(); }
+
+    UiController* ui = nullptr;
+    UiMainLobby* lobby = nullptr;
+};
+
+TEST_F(GiftTest, FirstLaunchOffersTheGift) {
+    EXPECT_TRUE(GiftShown());
+    EXPECT_FALSE(OffShown());
+    EXPECT_TRUE(lobby->isFistOpen);
+}
+
+TEST_F(GiftTest, CoinGiftPaysAndStartsTheWaitAtOnce) {
+    SeedFor(true);
+    lobby->OnClickBtnGift();
+    EXPECT_GE(Coins(), 200);
+    EXPECT_LE(Coins(), 999);
+    EXPECT_EQ(Stamp(), mv::DateTimeText::Now());
+    EXPECT_FALSE(GiftShown());
+    EXPECT_TRUE(OffShown());
+    Frames(1);
+    EXPECT_EQ(Countdown(), "10:00");
+    Clock::Advance(270);
+    Frames(1);
+    EXPECT_EQ(Countdown(), "05:30");
+    Clock::Advance(330);
+    Frames(1);
+    EXPECT_TRUE(GiftShown());
+    EXPECT_FALSE(OffShown());
+}
+
+TEST_F(GiftTest, ItemGiftOffersTheItemAndWaitsForItsClaim) {
+    SeedFor(false);
+    lobby->OnClickBtnGift();
+    ASSERT_TRUE(ui->PopupRewardEndGame->IsShow());
+    const RewardEndGame& offered = ui->PopupRewardEndGame->_reward;
+    EXPECT_NE(offered.Type, TypeEquipment::Hat);
+    EXPECT_GE(offered.Id, 0);
+    EXPECT_EQ(offered.NumberCoinReplace, 0);
+    EXPECT_EQ(ui->PopupRewardEndGame->type, TypeDialogReward::LUCKY_WHEEL);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Stamp(), "") << "the wait starts when the item is claimed";
+    EXPECT_FALSE(GiftShown());
+    EXPECT_EQ(Countdown(), "10:00");
+    // Closed without a claim: nothing was taken, the gift is offered again.
+    Frames(1);
+    EXPECT_FALSE(GiftShown());
+    ui->PopupRewardEndGame->Show(false, false);
+    Frames(1);
+    EXPECT_TRUE(GiftShown());
+}
+
+TEST_F(GiftTest, AFailedVideoLeavesTheButton) {
+    MevaltAdManager::fill() = 0.f;
+    lobby->OnClickBtnGift();
+    EXPECT_TRUE(GiftShown());
+    EXPECT_EQ(Stamp(), "");
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(GiftTest, AClockMovedBackEndsTheWaitWithinTenMinutes) {
+    SeedFor(true);
+    lobby->OnClickBtnGift();
+    Clock::Advance(-86400);
+    Frames(1);
+    EXPECT_EQ(Countdown(), "10:00");
+    EXPECT_EQ(Stamp(), mv::DateTimeText::Now()) << "the future stamp is stored as now";
+    Clock::Advance(600);
+    Frames(1);
+    EXPECT_TRUE(GiftShown());
+}
+
+TEST_F(GiftTest, UnreadableStampOffersTheGift) {
+    PlayerDataManager::Instance->SetTimeLoginOpenGift("not a date");
+    lobby->ActiveMainLobby();
+    Frames(2);
+    EXPECT_TRUE(GiftShown());
+    EXPECT_FALSE(OffShown());
+}
+
+}  // namespace
