@@ -56,7 +56,9 @@ TEST_F(ActionManagerTest, TimelineFollowsTheRoleTable) {
         if (c.camera) {
             EXPECT_EQ(mv::VirtualCamera::Live(), (am.*(c.camera)).get());
         } else {
-            EXPECT_EQ(mv::VirtualCamera::Live(), nullptr);
+            // None of the scene's views (the lobby's own may be live).
+            for (auto* cam : {am.ActionCamera.get(), am.ActionCameraWolf.get(), am.SeerCamera.get()})
+                EXPECT_NE(mv::VirtualCamera::Live(), cam);
         }
         if (c.set) {
             EXPECT_TRUE(Shown(am.*(c.set)));
