@@ -8,6 +8,7 @@
 #include "content/economy/RewardArt.h"
 #include "content/economy/RewardScreens.h"
 #include "game/economy/LuckyWheel.h"
+#include "game/economy/PopupChestKey.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -78,6 +79,7 @@ void BuildScreens(GameManager& gm) {
     ui->uISetting = screens::BuildSettings(screens);
     ui->luckyWheel = screens::BuildLuckyWheel(screens);
     screens::BuildWheelButton(*ui->UiMainLobby, *ui);
+    ui->popupChestKey = screens::BuildChestPopup(screens);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
     screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));

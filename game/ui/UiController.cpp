@@ -10,6 +10,7 @@
 #include "game/standin/PopupRewardEndGame.h"
 #include "game/standin/RoundAskUI.h"
 #include "game/economy/LuckyWheel.h"
+#include "game/economy/PopupChestKey.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/ui/UISetting.h"
 #include "game/standin/UiLose.h"
@@ -52,6 +53,12 @@ void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward
     if (!PopupRewardEndGame || PopupRewardEndGame->IsShow()) return;
     PopupRewardEndGame->Show(true, true);
     PopupRewardEndGame->Init(reward, type);
+}
+
+void UiController::OpenPopupChestKey(const RewardEndGame& prize) {
+    if (!popupChestKey) return;
+    popupChestKey->Show(true, true);
+    popupChestKey->Init(prize);
 }
 
 void UiController::OpenLuckyWheel() {

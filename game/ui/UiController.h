@@ -22,6 +22,7 @@ class UITutorial;
 class UISetting;
 class PopupRewardEndGame;
 class LuckyWheel;
+class PopupChestKey;
 class UICanvas;
 struct RewardEndGame;
 enum class TypeDialogReward : int32_t;
@@ -39,6 +40,7 @@ public:
     mv::Ref<mv::GameObject> Loading;
     mv::Ref<moonvale::PopupRewardEndGame> PopupRewardEndGame;
     mv::Ref<moonvale::LuckyWheel> luckyWheel;
+    mv::Ref<moonvale::PopupChestKey> popupChestKey;
 
     void Awake() override;
     void OnDestroy() override;
@@ -54,6 +56,8 @@ public:
     void OpenLoading(bool isLoading);
     // Shows the lucky wheel (its Init runs on showing).
     void OpenLuckyWheel();
+    // Shows the key chests with this prize.
+    void OpenPopupChestKey(const RewardEndGame& prize);
 
     // The platform's back key (Esc on desktop, the driver's "back").
     void OnBackKey();
