@@ -119,6 +119,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, bool devic
     if (!deviceOpen) {
         // Without a device there is no mixer to decode into; a WAV header still gives the length.
         const float length = IsWav(path) ? WavLength(path) : 0.f;
+        if (length < 0.f) Debug::LogError("AudioClip unreadable: " + path + " (not a WAV file)");
         return std::make_shared<AudioClip>(name, nullptr, length > 0.f ? length : 0.f);
     }
     Mix_Chunk* chunk = DecodeFile(path);
