@@ -2,6 +2,7 @@
 // every spawn point.
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -11,37 +12,16 @@
 #include "game/investigation/Suspect.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IPlayerProgressManager.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/LevelFixture.h"
 
 using namespace moonvale;
 
 namespace {
 
-class LineupMapsTest : public mvtest::GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        mv::Input::SetScreenSize({1080, 1920});
-    }
-    // Level n's scene loaded straight from the game controller, its set-up done.
-    LobbyManager& Load(int n) {
-        MainScene();
-        PlayerProfile& p = IPlayerProgressManager::Instance->CurrentProfile();
-        for (int id = 1; id < n; ++id) {
-            p.UnlockLevel(id);
-            p.CompleteLevel(id);
-        }
-        p.UnlockLevel(n);
-        Frames(1);
-        GameManager::Instance->LoadLevel();
-        for (int i = 0; i < 240 && !(LobbyManager::instance && LobbyManager::instance->StartGame); ++i) Frames(1);
-        EXPECT_TRUE(LobbyManager::instance && LobbyManager::instance->StartGame);
-        return *LobbyManager::instance;
-    }
-};
+using LineupMapsTest = mvtest::LevelTest;
 
 TEST_F(LineupMapsTest, EverySpawnPointIsSeenWithNothingInFront) {
-    LobbyManager& lobby = Load(6);
+    LobbyManager& lobby = Play(6);
     SpawnSuspect* spawn = lobby.SpawnSuspect();
     ASSERT_NE(spawn, nullptr);
     ASSERT_GE(spawn->PointSpawn.size(), 12u);
@@ -71,5 +51,37 @@ TEST_F(LineupMapsTest, EverySpawnPointIsSeenWithNothingInFront) {
             << "the figure at (" << aim.x << ", " << aim.z << ") is hidden by " << hit.gameObject->name();
     }
 }
+
+// The wanderers' rectangle is open square on both maps: every integer point of
+// it lies on the navigation mesh, so a wanderer sent there arrives exactly.
+// Nothing of the lobby's village, which stands on the same ground, may cut it.
+struct WanderCase {
+    int level;  // 6 plays the move-around map, 3 the side-step one
+    bool viaPlayButton;
+};
+
+class WanderAreaTest : public mvtest::LevelTest, public ::testing::WithParamInterface<WanderCase> {};
+
+TEST_P(WanderAreaTest, EveryIntegerPointOfTheRectangleIsOnTheMesh) {
+    Play(GetParam().level, GetParam().viaPlayButton);
+    std::string holes;
+    for (int x = 0; x <= 29; ++x)
+        for (int z = 17; z <= 36; ++z) {
+            const glm::vec3 p(static_cast<float>(x), 0.f, static_cast<float>(z));
+            mv::NavMeshHit hit;
+            const bool on = mv::NavMesh::SamplePosition(p, hit, 0.3f) &&
+                            glm::distance(glm::vec2(hit.position.x, hit.position.z), glm::vec2(p.x, p.z)) < 0.01f;
+            if (!on) holes += " (" + std::to_string(x) + "," + std::to_string(z) + ")";
+        }
+    EXPECT_TRUE(holes.empty()) << "off the mesh:" << holes;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMaps, WanderAreaTest,
+                         ::testing::Values(WanderCase{6, true}, WanderCase{3, true}, WanderCase{6, false},
+                                           WanderCase{3, false}),
+                         [](const ::testing::TestParamInfo<WanderCase>& i) {
+                             return std::string(i.param.level == 6 ? "MoveAround" : "SideStep") +
+                                    (i.param.viaPlayButton ? "FromPlay" : "StraightFromLobby");
+                         });
 
 }  // namespace

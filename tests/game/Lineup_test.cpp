@@ -25,57 +25,25 @@
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IPlayerProgressManager.h"
 #include "game/standin/ServiceCalls.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/LevelFixture.h"
 
 using namespace moonvale;
 
 namespace {
 
-class LineupTest : public mvtest::GameTest {
+class LineupTest : public mvtest::LevelTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        mv::Input::Reset();
-        mv::Input::SetScreenSize({1080, 1920});
+        LevelTest::SetUp();
         MevaltAdManager::fill() = 1.f;
         mv::Random::InitState(21);
     }
     void TearDown() override {
         mv::Time::SetTimeScale(1.f);
         MevaltAdManager::fill() = 1.f;
-        mv::Input::Reset();
-        GameTest::TearDown();
+        LevelTest::TearDown();
     }
 
-    // The main scene, then level n's scene until taps count.
-    LobbyManager& Play(int n) {
-        MainScene();
-        PlayerProfile& p = IPlayerProgressManager::Instance->CurrentProfile();
-        for (int id = 1; id < n; ++id) {
-            p.UnlockLevel(id);
-            p.CompleteLevel(id);
-        }
-        p.UnlockLevel(n);
-        Frames(1);
-        EXPECT_EQ(IGameLevelManager::Instance->currentLevel(), n);
-        StartFromTheLobby();
-        for (int i = 0; i < 300 && !(LobbyManager::instance && LobbyManager::instance->StartGame); ++i) Frames(1);
-        EXPECT_TRUE(LobbyManager::instance && LobbyManager::instance->StartGame);
-        return *LobbyManager::instance;
-    }
-    // The lobby's play button, then the role action's close: the level scene loads.
-    void StartFromTheLobby() {
-        UiMainLobby* lobby = GameManager::Instance->UiController()->UiMainLobby.get();
-        ASSERT_NE(lobby, nullptr);
-        lobby->BtnPlay()->onClick.Invoke();
-        mv::GameObject* close = nullptr;
-        for (int i = 0; i < 120 && !close; ++i) {
-            Frames(1);
-            close = mv::GameObject::Find("WinClose");
-        }
-        ASSERT_NE(close, nullptr) << "no role action";
-        close->GetComponent<mv::Button>()->onClick.Invoke();
-    }
     Level& Record() {
         Level* l = nullptr;
         IGameLevelManager::Instance->TryGetLevelData(IGameLevelManager::Instance->currentLevel(), l);
