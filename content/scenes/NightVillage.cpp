@@ -142,11 +142,16 @@ mv::MeshRenderer* Flat(const char* name, glm::vec3 centre, glm::vec2 size, const
 
 void Ground(const VillageLayout& l) {
     mv::MeshRenderer* ground = Flat("Ground", {14.5f, 0.f, 26.f}, {160.f, 160.f}, kGrass);
-    ground->gameObject()->AddComponent<mv::NavMeshSource>();
     auto* box = ground->gameObject()->AddComponent<mv::BoxCollider>();
     box->size = {160.f, 0.2f, 160.f};
     box->center = {0.f, -0.1f, 0.f};
     glm::vec4 sq = l.square;
+    // Walkers keep to the square and the village round it: the navigation mesh
+    // covers that much of the ground, not the whole plain drawn to the horizon
+    // (which would make it many times slower to build).
+    auto* walk = mv::GameObject::Create("WalkableGround")->AddComponent<mv::NavMeshSource>();
+    walk->boxCenter = {(sq.x + sq.z) * 0.5f, -0.1f, (sq.y + sq.w) * 0.5f};
+    walk->boxSize = {sq.z - sq.x + 2.f * l.walkMargin, 0.2f, sq.w - sq.y + 2.f * l.walkMargin};
     mv::MeshRenderer* square =
         Flat("Square", {(sq.x + sq.z) * 0.5f, 0.01f, (sq.y + sq.w) * 0.5f}, {sq.z - sq.x + 2.f, sq.w - sq.y + 2.f},
              palette::White);

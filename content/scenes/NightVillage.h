@@ -12,6 +12,7 @@ namespace moonvale {
 
 struct VillageLayout {
     glm::vec4 square{0.f, 17.f, 29.f, 36.f};  // cobbled area: x0, z0, x1, z1
+    float walkMargin = 8.f;                    // the walkable ground reaches this far round the square
     std::vector<glm::vec3> cottages;          // x, yaw, z
     std::vector<glm::vec2> trees;
     std::vector<glm::vec2> lamps;
