@@ -1,11 +1,14 @@
 // The night maps as the game loads them: the move-around opening view shows
-// every spawn point.
+// every spawn point, the view behind the side-step player the whole row, and
+// the wanderers' rectangle is whole on both navigation meshes.
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/core/Input.h"
 #include "game/core/GameManager.h"
 #include "game/investigation/SpawnSuspect.h"
@@ -51,6 +54,66 @@ TEST_F(LineupMapsTest, EverySpawnPointIsSeenWithNothingInFront) {
             << "the figure at (" << aim.x << ", " << aim.z << ") is hidden by " << hit.gameObject->name();
     }
 }
+
+// Where a figure's drawn meshes land on the screen: the rectangle round them.
+struct ScreenRect {
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    bool Overlaps(const ScreenRect& o) const {
+        return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+    }
+};
+
+ScreenRect OnScreen(const mv::GameObject& figure, const mv::Camera& cam) {
+    ScreenRect r;
+    for (const mv::MeshRenderer* mr : figure.GetComponentsInChildren<mv::MeshRenderer>()) {
+        if (!mr->mesh) continue;
+        const glm::mat4 m = mr->transform().localToWorldMatrix();
+        const glm::vec3 a = mr->mesh->boundsMin, b = mr->mesh->boundsMax;
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 corner(i & 1 ? b.x : a.x, i & 2 ? b.y : a.y, i & 4 ? b.z : a.z);
+            const glm::vec3 s = cam.WorldToScreenPoint(glm::vec3(m * glm::vec4(corner, 1.f)));
+            r.lo = glm::min(r.lo, glm::vec2(s));
+            r.hi = glm::max(r.hi, glm::vec2(s));
+        }
+    }
+    return r;
+}
+
+std::string Show(const ScreenRect& r) {
+    return "(" + std::to_string(int(r.lo.x)) + "," + std::to_string(int(r.lo.y)) + ")-(" +
+           std::to_string(int(r.hi.x)) + "," + std::to_string(int(r.hi.y)) + ")";
+}
+
+// Behind the player on the side-step map the player's figure hides none of
+// the row, and a row of up to four stands wholly in view (longer rows are
+// walked along). Levels 3, 9 and 41 line up three, four and eight suspects.
+class BehindThePlayerTest : public mvtest::LevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BehindThePlayerTest, NoSuspectIsHiddenAndUpToFourAreAllInView) {
+    LobbyManager& lobby = Play(GetParam());
+    ASSERT_EQ(lobby.MapId(), 1);
+    Frames(90);  // the camera brain has finished its blend to the view behind the player
+    ASSERT_NE(mv::VirtualCamera::Live(), nullptr);
+    ASSERT_EQ(mv::VirtualCamera::Live()->gameObject()->name(), "Cam2");
+    mv::Camera* cam = mv::Camera::main();
+    mv::GameObject* player = mv::GameObject::Find("Player");
+    ASSERT_TRUE(cam && player);
+    const ScreenRect me = OnScreen(*player, *cam);
+    const glm::vec2 screen = mv::Input::screenSize();
+    const auto& row = lobby.SpawnSuspect()->suspectsList;
+    ASSERT_GE(row.size(), 3u);
+    for (const auto& s : row) {
+        const ScreenRect r = OnScreen(*s->gameObject(), *cam);
+        if (row.size() <= 4) {
+            EXPECT_TRUE(r.lo.x >= 0 && r.lo.y >= 0 && r.hi.x <= screen.x && r.hi.y <= screen.y)
+                << s->gameObject()->name() << " at " << Show(r) << " leaves the screen";
+        }
+        EXPECT_FALSE(r.Overlaps(me)) << s->gameObject()->name() << " at " << Show(r) << " is behind the player at "
+                                     << Show(me);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BehindThePlayerTest, ::testing::Values(3, 9, 41));
 
 // The wanderers' rectangle is open square on both maps: every integer point of
 // it lies on the navigation mesh, so a wanderer sent there arrives exactly.
