@@ -1,7 +1,7 @@
 #pragma once
 // A level scene reached the way a player reaches it: the main scene, the
-// profile moved on to level n, the lobby's play button, the role action's
-// close, then frames until the line-up takes taps (StartGame).
+// profile moved on to level n, the lobby's play button, the role action won
+// and closed, then frames until the line-up takes taps (StartGame).
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +11,7 @@
 #include "game/investigation/LobbyManager.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IPlayerProgressManager.h"
+#include "game/roles/ActionManager.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 #include "tests/support/GameFixture.h"
@@ -56,17 +57,18 @@ protected:
         EXPECT_TRUE(LobbyManager::instance && LobbyManager::instance->StartGame);
         return *LobbyManager::instance;
     }
-    // The lobby's play button, then the role action's close: the level scene loads.
+    // The lobby's play button, the role action won, then its close: the level scene loads.
     void StartFromTheLobby() {
+        using moonvale::ActionManager;
         moonvale::UiMainLobby* lobby = moonvale::GameManager::Instance->UiController()->UiMainLobby.get();
         ASSERT_NE(lobby, nullptr);
         lobby->BtnPlay()->onClick.Invoke();
-        mv::GameObject* close = nullptr;
-        for (int i = 0; i < 120 && !close; ++i) {
-            Frames(1);
-            close = mv::GameObject::Find("WinClose");
-        }
-        ASSERT_NE(close, nullptr) << "no role action";
+        for (int i = 0; i < 120 && !ActionManager::manager; ++i) Frames(1);
+        ASSERT_NE(ActionManager::manager, nullptr) << "no role action";
+        Frames(1);
+        ActionManager::manager->EndAction(true);
+        mv::GameObject* close = mv::GameObject::Find("WinClose");
+        ASSERT_NE(close, nullptr) << "no result panel";
         close->GetComponent<mv::Button>()->onClick.Invoke();
     }
 };
