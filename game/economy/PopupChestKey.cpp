@@ -15,6 +15,8 @@
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
+#include "game/economy/PopupRewardEndGame.h"
+#include "game/economy/UiWin.h"
 
 namespace moonvale {
 namespace {
@@ -30,6 +32,8 @@ void Shown(const mv::Ref<T>& c, bool on) {
 void Shown(const mv::Ref<mv::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
+
+UiController* Controller() { return GameManager::Instance ? GameManager::Instance->UiController() : nullptr; }
 
 void Sound(void (SoundManager::*play)()) {
     if (auto* s = SoundManager::Instance()) (s->*play)();
@@ -155,6 +159,43 @@ void PopupChestKey::OnRewardedVideo() {
     for (auto& key : listKey) Shown(key, true);
     NumberWatchVideo += 1;
     Shown(btnVideo, false);
+}
+
+bool PopupChestKey::CurrentPrize(RewardEndGame& prize) {
+    auto* ui = Controller();
+    if (!ui || !ui->UiWin || !Store() || ui->UiWin->dataRewards.Datas.empty()) return false;
+    const auto& steps = ui->UiWin->dataRewards.Datas;
+    int index = Store()->GetCurrentIndexRewardEndGame();
+    if (index < 0 || index >= static_cast<int>(steps.size())) {
+        index = 0;
+        Store()->SetCurrentIndexRewardEndGame(0);
+    }
+    prize = steps[index];
+    return true;
+}
+
+namespace {
+constexpr float kOfferDelay = 1.f;
+
+mv::Routine OfferWhenClear() {
+    // The reward popup a win may open (a second after the win screen opened,
+    // so before this wait is over) goes first; the chests follow it.
+    co_await mv::Wait(kOfferDelay);
+    co_await mv::WaitWhile([] {
+        auto* ui = Controller();
+        return ui && ui->PopupRewardEndGame && ui->PopupRewardEndGame->IsShow();
+    });
+    auto* ui = Controller();
+    if (!ui || !ui->popupChestKey || ui->popupChestKey->IsShow() || Keys() < PopupChestKey::kKeysToOpen) co_return;
+    if (!ui->UiMainLobby || !ui->UiMainLobby->IsShow()) co_return;  // the player has moved on
+    RewardEndGame prize;
+    if (PopupChestKey::CurrentPrize(prize)) ui->OpenPopupChestKey(prize);
+}
+}  // namespace
+
+void PopupChestKey::OfferInLobby() {
+    if (Keys() < kKeysToOpen || !GameManager::Instance) return;
+    GameManager::Instance->StartCoroutine(OfferWhenClear());
 }
 
 void PopupChestKey::OnClickBtnClose() {

@@ -171,9 +171,12 @@ void UiWin::Pay(int amount, const char* label) {
     lastPayout = amount;
     if (btnCollectGold) btnCollectGold->SetInteractable(false);
     if (btnX3Coin) btnX3Coin->SetInteractable(false);
-    // The coins and the end of the pending bonus land in one write.
+    // The coins, the win's key and the end of the pending bonus land in one write.
     mv::PlayerPrefs::Together([&] {
-        if (GameManager::Instance && GameManager::Instance->Profile()) GameManager::Instance->Profile()->AddGold(amount, label);
+        if (GameManager::Instance && GameManager::Instance->Profile()) {
+            GameManager::Instance->Profile()->AddGold(amount, label);
+            GameManager::Instance->Profile()->AddKey(1, "end_game");
+        }
         mv::PlayerPrefs::DeleteKey(kPendingKey);
     });
 }
@@ -221,6 +224,7 @@ void UiWin::PayPendingWinReward() {
     const int pending = mv::PlayerPrefs::GetInt(kPendingKey, 0);
     mv::PlayerPrefs::Together([&] {
         if (pending > 0) store->SetGold(store->GetGold() + pending);
+        store->SetKey(store->GetKey() + 1);  // the win's key goes with its coins
         mv::PlayerPrefs::DeleteKey(kPendingKey);
     });
 }
