@@ -175,27 +175,29 @@ bool PopupChestKey::CurrentPrize(RewardEndGame& prize) {
 }
 
 namespace {
-constexpr float kOfferDelay = 1.f;
-
-mv::Routine OfferWhenClear() {
-    // The reward popup a win may open (a second after the win screen opened,
-    // so before this wait is over) goes first; the chests follow it.
-    co_await mv::Wait(kOfferDelay);
-    co_await mv::WaitWhile([] {
-        auto* ui = Controller();
-        return ui && ui->PopupRewardEndGame && ui->PopupRewardEndGame->IsShow();
-    });
+bool RewardPopupAhead() {
     auto* ui = Controller();
-    if (!ui || !ui->popupChestKey || ui->popupChestKey->IsShow() || Keys() < PopupChestKey::kKeysToOpen) co_return;
-    if (!ui->UiMainLobby || !ui->UiMainLobby->IsShow()) co_return;  // the player has moved on
+    return UiWin::RewardPopupsDue() > 0 || (ui && ui->PopupRewardEndGame && ui->PopupRewardEndGame->IsShow());
+}
+
+void OpenChestsInLobby() {
+    auto* ui = Controller();
+    if (!ui || !ui->popupChestKey || ui->popupChestKey->IsShow() || Keys() < PopupChestKey::kKeysToOpen) return;
+    if (!ui->UiMainLobby || !ui->UiMainLobby->IsShow()) return;  // the player has moved on
     RewardEndGame prize;
     if (PopupChestKey::CurrentPrize(prize)) ui->OpenPopupChestKey(prize);
+}
+
+mv::Routine OpenChestsAfterReward() {
+    co_await mv::WaitWhile(RewardPopupAhead);
+    OpenChestsInLobby();
 }
 }  // namespace
 
 void PopupChestKey::OfferInLobby() {
-    if (Keys() < kKeysToOpen || !GameManager::Instance) return;
-    GameManager::Instance->StartCoroutine(OfferWhenClear());
+    if (Keys() < kKeysToOpen) return;
+    if (!RewardPopupAhead()) return OpenChestsInLobby();
+    if (GameManager::Instance) GameManager::Instance->StartCoroutine(OpenChestsAfterReward());
 }
 
 void PopupChestKey::OnClickBtnClose() {

@@ -65,9 +65,8 @@ public:
     static constexpr int kKeysToOpen = 3;
     // Back in the lobby after a win: with kKeysToOpen keys or more the chests
     // open, the reward bar's current step as the prize (an index past the end
-    // counts as the first step, as on the win screen), a second after the
-    // lobby shows and once the reward popup a win opens is closed, so the prize
-    // is the step that popup leaves current.
+    // counts as the first step, as on the win screen); after the reward popup
+    // a win opens, if one is due, so the prize is the step it leaves current.
     static void OfferInLobby();
     // The reward bar's current step, wrapped; false when the bar has no steps.
     static bool CurrentPrize(RewardEndGame& prize);

@@ -30,7 +30,15 @@ std::shared_ptr<mv::Sprite> ItemIcon(TypeEquipment type, int id) {
     return GameManager::Instance ? GameManager::Instance->DataTextureSkin.GetIcon(type, id) : nullptr;
 }
 
-mv::Routine OpenPopupLater(RewardEndGame step) {
+int rewardPopupsDue = 0;
+// Counts a scheduled reward popup for as long as its routine lives.
+struct DueToken {
+    DueToken() { ++rewardPopupsDue; }
+    DueToken(const DueToken&) : DueToken() {}
+    ~DueToken() { --rewardPopupsDue; }
+};
+
+mv::Routine OpenPopupLater(RewardEndGame step, DueToken) {
     co_await mv::Wait(1.f);
     if (GameManager::Instance && GameManager::Instance->UiController())
         GameManager::Instance->UiController()->OpenPopupReward(step, TypeDialogReward::END_GAME);
@@ -131,7 +139,7 @@ void UiWin::SetupRewardEndGame() {
         store->SetProcessReceiveRewardEndGame(0);
         // Owned by the game controller, not this screen: the popup opens even if
         // the win screen is closed within the second.
-        if (GameManager::Instance) GameManager::Instance->StartCoroutine(OpenPopupLater(step));
+        if (GameManager::Instance) GameManager::Instance->StartCoroutine(OpenPopupLater(step, DueToken{}));
     }
     const float target = static_cast<float>(wins) / static_cast<float>(step.NumberWin);
     for (auto* image : {imgProcessReward.get(), iconReward.get()}) {
@@ -217,6 +225,8 @@ mv::Routine UiWin::GoToLobby() {
     OnBackPressed();
     if (GameManager::Instance) GameManager::Instance->IncreaseLevel();
 }
+
+int UiWin::RewardPopupsDue() { return rewardPopupsDue; }
 
 void UiWin::PayPendingWinReward() {
     auto* store = PlayerDataManager::Instance;

@@ -65,7 +65,7 @@ protected:
         Frames(framesOnScreen);
         if (video) ui->UiWin->OnClickBtnX3Coin();
         else ui->UiWin->OnClickBtnNoThank();
-        Frames(75);  // the lobby, and a second for the chests to open
+        Frames(12);
     }
 
     UiController* ui = nullptr;
@@ -244,6 +244,8 @@ TEST_F(ChestTest, TheChestsWaitForTheRewardPopupAndOfferTheStepItLeaves) {
     // The third win fills the bar: the reward popup opens a second after the win
     // screen, even when the video on the win screen is taken before.
     Win(true, 10);
+    EXPECT_FALSE(popup->IsShow()) << "the reward popup is due";
+    Frames(60);
     ASSERT_TRUE(ui->PopupRewardEndGame->IsShow());
     EXPECT_FALSE(popup->IsShow()) << "the chests wait for the reward popup";
     ui->PopupRewardEndGame->OnClickBtnVideo();
