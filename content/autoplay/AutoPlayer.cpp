@@ -61,6 +61,8 @@ struct AutoPlayer::Try {
     std::string suspect;  // whom the player means to accuse
     int walks = 0;
     int chestVideos = 0;  // videos asked for in the key chests
+    int popupCoinsAt = -1;  // the balance when the reward popup opened
+    int popupPaid = 0;      // coins the reward popup paid (a coins-only step)
 };
 
 AutoPlayer::AutoPlayer(mv::AutomationDriver& driver, uint64_t seed) : driver_(driver), rng_(seed) {}
@@ -378,7 +380,7 @@ bool AutoPlayer::OnChest(Try& t) {
 // check what it left behind and print its line.
 int AutoPlayer::Finish(Try& t) {
     const int level = dump_.value("currentLevel", 0), coins = dump_.value("coins", 0);
-    const int paid = coins - t.coinsBefore;
+    const int paid = coins - t.coinsBefore - t.popupPaid;
     std::string why;
     if (t.result == "Win") {
         if (level != t.level + 1) why = "a win left level " + std::to_string(level) + " current after level " + std::to_string(t.level);
@@ -405,6 +407,11 @@ int AutoPlayer::Step(Try& t) {
     dump_ = driver_.Dump();
     const Phase p = PhaseOf(dump_);
     if (p != phase_) {
+        // What the reward popup pays is its own, not the win's.
+        const json* balance = dump_.contains("coins") ? &dump_["coins"] : nullptr;
+        const int coinsNow = balance && balance->is_number() ? balance->get<int>() : 0;
+        if (phase_ == Phase::Popup && t.popupCoinsAt >= 0) t.popupPaid += coinsNow - t.popupCoinsAt;
+        t.popupCoinsAt = p == Phase::Popup ? coinsNow : -1;
         phase_ = p;
         phaseFrames_ = 0;
         awaitFrames_ = 0;
