@@ -50,7 +50,7 @@ public:
 
 private:
     struct Try;
-    enum class Phase { None, Lobby, RoleAction, LineUp, XRay, RoundAsk, Win, Lose, Popup, Ad };
+    enum class Phase { None, Lobby, RoleAction, LineUp, XRay, RoundAsk, Win, Lose, Popup, Chest, Ad };
 
     int Step(Try& t);
     Phase PhaseOf(const nlohmann::json& dump) const;
@@ -65,6 +65,7 @@ private:
     bool OnWin(Try& t);
     bool OnLose(Try& t);
     bool OnPopup();
+    bool OnChest(Try& t);
 
     int Finish(Try& t);
     bool Draw(double chance, AutoChoice forced);
