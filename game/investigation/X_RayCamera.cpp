@@ -14,6 +14,7 @@ void X_RayCamera::OnDisable() { SetLive(false); }
 
 void X_RayCamera::SetLive(bool live) {
     live = live && camera && twin && texture;
+    if (live) camera->targetTexture = texture;
     if (camera) camera->gameObject()->SetActive(live);
     if (twin) twin->SetActive(live);
     if (!picture) return;

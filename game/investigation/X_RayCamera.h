@@ -29,7 +29,7 @@ public:
     static constexpr glm::vec4 kWash{0.15f, 0.45f, 0.95f, 0.45f};
 
     mv::Ref<mv::Image> picture;       // the picture inside the glass
-    mv::Ref<mv::Camera> camera;       // draws into texture
+    mv::Ref<mv::Camera> camera;       // draws into texture (set when live)
     mv::Ref<mv::GameObject> twin;     // the x-ray double, built like the subject
     mv::Ref<mv::GameObject> subject;  // the figure shown in the UI (a UiModel)
     std::shared_ptr<mv::Texture> texture;
