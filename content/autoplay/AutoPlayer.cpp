@@ -18,6 +18,8 @@ using nlohmann::json;
 // How often the player takes a path of its own accord.
 constexpr double kCulprit = 0.85, kActionWon = 7.0 / 8.0, kRight = 0.9, kVideo = 0.25, kRevive = 1.0 / 3.0;
 constexpr int kIdleStep = 5;  // frames waited when there is nothing to do
+// A point of the screen (1080x1920 units) the role games leave free of buttons.
+constexpr glm::vec2 kOpenGround{540.f, 1100.f};
 
 bool EndsWith(const std::string& path, const std::string& tail) {
     if (path == tail) return true;
@@ -158,22 +160,36 @@ bool AutoPlayer::OnLobby() {
 }
 
 bool AutoPlayer::OnRoleAction(Try& t) {
-    // No mini-game has a strategy of its own yet: close the start card, then
-    // the result panel (the idle draw is made so strategies can use it).
     t.lobbyLeft = true;
     if (!t.actionDrawn) {
         t.actionDrawn = true;
-        // Idling (letting the timer run out) needs a strategy for the mini-game;
-        // without one the action is played through, so a wanted loss is not kept.
-        if (!Draw(kActionWon, choices.action) && choices.action == AutoChoice::No) t.choicesKept = false;
+        t.actionWon = Draw(kActionWon, choices.action);
     }
-    for (const char* control : {"CloseBtn", "WinClose", "LoseClose"}) {
+    // The result panel, the tutorials and the Wolf's start card.
+    for (const char* control : {"WinClose", "LoseClose", "Tutorial", "Tut", "CloseBtn"}) {
         if (!Usable(control)) continue;
         awaited_ = control;
         return Command(std::string("tap ") + control);
     }
-    awaited_ = "CloseBtn";
-    return false;
+    // The Witch's choice: a revive is won by pouring, a kill left alone runs out.
+    if (Usable("RevivalBtn") && Usable("KillBtn")) {
+        awaited_ = "RevivalBtn";
+        return Command(t.actionWon ? "tap RevivalBtn" : "tap KillBtn");
+    }
+    // While the clock runs the tap games are won by tapping on open ground; a
+    // wanted loss lets the time run out. The roles without a game of their own
+    // end by themselves.
+    const json& action = dump_["action"];
+    awaited_ = "the role action's end";
+    if (!action.is_object()) return false;
+    const std::string role = action.value("role", "");
+    if (role != "Wolf" && role != "Witch") {
+        if (!t.actionWon) t.choicesKept = false;  // these end in a win for now
+        return false;
+    }
+    if (!t.actionWon || !action.value("countdown", false)) return false;
+    return Command("press " + Coord(kOpenGround.x) + " " + Coord(kOpenGround.y)) &&
+           Command("release " + Coord(kOpenGround.x) + " " + Coord(kOpenGround.y));
 }
 
 bool AutoPlayer::OnLineUp(Try& t) {

@@ -61,6 +61,7 @@ private:
         bool lobbyLeft = false;  // Play was pressed (or the level replayed)
         bool choicesKept = true;
         bool actionDrawn = false;
+        bool actionWon = true;  // the role action is played to win
         std::string suspect;  // whom the player means to accuse
         int walks = 0;
     };
