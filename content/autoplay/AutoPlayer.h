@@ -64,8 +64,11 @@ private:
         bool actionWon = true;  // the role action is played to win
         std::string suspect;  // whom the player means to accuse
         int walks = 0;
+        int chestVideos = 0;  // videos asked for in the key chests
+        int popupCoinsAt = -1;  // the balance when the reward popup opened
+        int popupPaid = 0;      // coins the reward popup paid (a coins-only step)
     };
-    enum class Phase { None, Lobby, RoleAction, LineUp, XRay, RoundAsk, Win, Lose, Popup, Ad };
+    enum class Phase { None, Lobby, RoleAction, LineUp, XRay, RoundAsk, Win, Lose, Popup, Chest, Ad };
 
     int Step(Try& t);
     Phase PhaseOf(const nlohmann::json& dump) const;
@@ -80,6 +83,7 @@ private:
     bool OnWin(Try& t);
     bool OnLose(Try& t);
     bool OnPopup();
+    bool OnChest(Try& t);
 
     int Finish(Try& t);
     bool Draw(double chance, AutoChoice forced);

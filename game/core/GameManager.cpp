@@ -17,6 +17,7 @@
 #include "game/progress/MevaltDataLevel.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/economy/PopupChestKey.h"
 #include "game/roles/ActionManager.h"
 #include "game/economy/UiWin.h"
 #include "game/services/Analytics.h"
@@ -235,6 +236,7 @@ void GameManager::IncreaseLevel() {
     SetShown(ModelWin, false);
     SetShown(ModelLose, false);
     if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ActiveMainLobby();
+    PopupChestKey::OfferInLobby();
 }
 
 void GameManager::Revive() {
