@@ -147,7 +147,12 @@ void GameManager::LoadActiveScene() {
 void GameManager::LoadLevel() {
     if (uiController) uiController->OpenLoading(true);
     if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevel(true);
-    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevelTitle(true);
+    if (UiMainLobby* lobby = Lobby(uiController.get())) {
+        lobby->ShowLevelTitle(true);
+        // The lobby's village stands where the level's square is: shown, it would
+        // be drawn into the level and cut holes in the level's navigation mesh.
+        SetShown(lobby->LobbyStage, false);
+    }
     SetShown(Light, false);
     RandomSkybox();
     if (Sound()) Sound()->PlayFxSound(GameSound::Lobby);
