@@ -48,25 +48,6 @@ std::string RoleOf(int level) {
 
 }  // namespace
 
-// What one try of a level has seen so far.
-struct AutoPlayer::Try {
-    int level = 0;
-    std::string verdict = "None";
-    std::string result;
-    int coinsBefore = 0;
-    int bonus = 0;
-    bool video = false;      // the win was paid by the video
-    bool accused = false;
-    bool lobbyLeft = false;  // Play was pressed (or the level replayed)
-    bool choicesKept = true;
-    bool actionDrawn = false;
-    bool actionWon = true;  // the role action is played to win
-    std::string suspect;  // whom the player means to accuse
-    int walks = 0;
-    int chestVideos = 0;  // videos asked for in the key chests
-    int popupCoinsAt = -1;  // the balance when the reward popup opened
-    int popupPaid = 0;      // coins the reward popup paid (a coins-only step)
-};
 
 AutoPlayer::AutoPlayer(mv::AutomationDriver& driver, uint64_t seed) : driver_(driver), rng_(seed) {}
 
@@ -448,6 +429,9 @@ int AutoPlayer::Step(Try& t) {
             return rc == kOk ? -1 : rc;  // -1: a try was completed
         }
     }
+    // The level a try plays, even when it was joined past the line-up.
+    if (t.level == 0 && (p == Phase::RoleAction || p == Phase::LineUp || p == Phase::XRay || p == Phase::RoundAsk))
+        t.level = dump_.value("currentLevel", 0);
     if (p == Phase::XRay) t.verdict = "XRay";
     if (p == Phase::RoundAsk) t.verdict = "RoundAsk";
     bool acted = false;
@@ -479,7 +463,7 @@ int AutoPlayer::Step(Try& t) {
 
 int AutoPlayer::Play(int tries) {
     failure.clear();
-    Try t;
+    Try& t = try_;
     played_ = won_ = lost_ = 0;
     while (played_ < tries) {
         const int rc = Step(t);
@@ -492,7 +476,8 @@ int AutoPlayer::Play(int tries) {
 
 int AutoPlayer::PlayTo(const std::string& name, float seconds) {
     failure.clear();
-    Try t;
+    // A try begun by an earlier command (stopped on a screen inside a level) goes on.
+    Try& t = try_;
     const int start = driver_.Dump().value("frame", 0);
     const int budget = static_cast<int>(std::lround(seconds * 60.f));
     dump_ = driver_.Dump();

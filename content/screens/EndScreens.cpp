@@ -164,7 +164,8 @@ UiLose* BuildUiLoseScreen(mv::Transform* canvas) {
     fill->type = mv::Image::Type::Filled;
     fill->fillMethod = mv::Image::FillMethod::Horizontal;
     fill->raycastTarget = false;
-    auto* retry = Button("btnRetry", t, {540, 1690}, {520, 120}, kPanelLight, "txtRetry", "RETRY", 52);
+    // Retry is a plain text button: nothing shows until its label fades in.
+    auto* retry = Button("btnRetry", t, {540, 1690}, {520, 120}, {0.f, 0.f, 0.f, 0.f}, "txtRetry", "RETRY", 52);
     lose->btnRetry = retry;
     lose->btnSkipLevel = revive;
     lose->txtRetry = LabelOf(retry);

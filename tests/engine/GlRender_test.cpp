@@ -306,6 +306,33 @@ TEST_F(GlRenderTest, Mesh3DCommandDrawsItsModelInCanvasSpaceOnly) {
     EXPECT_EQ(renderer->stats().drawCalls, 1) << "the world camera skips the UI model";
 }
 
+TEST_F(GlRenderTest, AModelsOwnLightInTheUiLightsItAlone) {
+    const glm::vec3 ambient = Light::ambient;
+    Light::ambient = {0.2f, 0.2f, 0.2f};
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
+    // A lit wall filling the world camera's view, and a lit box shown by the UI at the canvas
+    // centre with a light of its own shining into the screen, onto its face.
+    Box({0, 0, 5}, {1, 1, 1, 1}, ShaderKind::Lit, {20, 20, 1});
+    GameObject* model = Box({540.f, 1080.f * kH / kW / 2.f, 0.f}, {1, 1, 1, 1}, ShaderKind::Lit);
+    model->transform().SetLocalScale(glm::vec3(200.f));
+    GameObject* key = GameObject::Create("Key");
+    key->transform().SetParent(&model->transform(), false);
+    key->AddComponent<Light>();
+    UiDrawList l;
+    l.canvasScale = kW / 1080.f;
+    l.canvasSize = {1080.f, 1080.f * kH / kW};
+    UiDrawCommand cmd;
+    cmd.kind = UiDrawCommand::Mesh3D;
+    cmd.meshRoot = &model->transform();
+    l.commands.push_back(cmd);
+    renderer->SubmitUi(l);
+    Frames(1);
+    auto px = renderer->ReadScreen();
+    Light::ambient = ambient;
+    ExpectColour(Px(px, kW, kW / 2, kH / 2), {255, 255, 255}, "the UI model under its own light");
+    ExpectColour(Px(px, kW, 2, 2), {51, 51, 51}, "the world under the ambient alone");
+}
+
 TEST_F(GlRenderTest, FigureUnderACanvasShowsWhereItsRectIs) {
     MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
     renderer->SetUiProvider([this] { return &engine->Module<UiSystem>().BuildDrawList(); });
