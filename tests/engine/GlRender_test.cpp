@@ -69,6 +69,17 @@ protected:
         r->SetMaterial(m);
         return go;
     }
+    // Hands the renderer a UI draw list that shows model (a 3D mesh under the canvas).
+    void ShowInUi(GameObject* model) {
+        UiDrawList l;
+        l.canvasScale = kW / 1080.f;
+        l.canvasSize = {1080.f, 1080.f * kH / kW};
+        UiDrawCommand cmd;
+        cmd.kind = UiDrawCommand::Mesh3D;
+        cmd.meshRoot = &model->transform();
+        l.commands.push_back(cmd);
+        renderer->SubmitUi(l);
+    }
     static glm::ivec3 Px(const std::vector<uint8_t>& px, int w, int x, int y) {
         size_t i = (static_cast<size_t>(y) * w + x) * 4;
         return {px[i], px[i + 1], px[i + 2]};
@@ -291,14 +302,7 @@ TEST_F(GlRenderTest, Mesh3DCommandDrawsItsModelInCanvasSpaceOnly) {
     // A suspect model at scale 200 standing at the canvas centre.
     GameObject* model = Box({540.f, 1080.f * kH / kW / 2.f, 0.f}, {0, 1, 0, 1});
     model->transform().SetLocalScale(glm::vec3(200.f));
-    UiDrawList l;
-    l.canvasScale = kW / 1080.f;
-    l.canvasSize = {1080.f, 1080.f * kH / kW};
-    UiDrawCommand cmd;
-    cmd.kind = UiDrawCommand::Mesh3D;
-    cmd.meshRoot = &model->transform();
-    l.commands.push_back(cmd);
-    renderer->SubmitUi(l);
+    ShowInUi(model);
     Frames(1);
     auto px = renderer->ReadScreen();
     ExpectColour(Px(px, kW, kW / 2, kH / 2), {0, 255, 0}, "model at the canvas centre");
@@ -318,14 +322,7 @@ TEST_F(GlRenderTest, AModelsOwnLightInTheUiLightsItAlone) {
     GameObject* key = GameObject::Create("Key");
     key->transform().SetParent(&model->transform(), false);
     key->AddComponent<Light>();
-    UiDrawList l;
-    l.canvasScale = kW / 1080.f;
-    l.canvasSize = {1080.f, 1080.f * kH / kW};
-    UiDrawCommand cmd;
-    cmd.kind = UiDrawCommand::Mesh3D;
-    cmd.meshRoot = &model->transform();
-    l.commands.push_back(cmd);
-    renderer->SubmitUi(l);
+    ShowInUi(model);
     Frames(1);
     auto px = renderer->ReadScreen();
     Light::ambient = ambient;
