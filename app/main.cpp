@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "content/BenchRun.h"
+#include "content/autoplay/AutoPlayer.h"
 #include "content/Boot.h"
-#include "content/LevelJump.h"
 #include "content/Showcase.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/Debug.h"
@@ -41,7 +41,8 @@ struct Options {
     std::string screenshot;
     std::string showcase;
     long long seed = -1;
-    int level = 0;  // --level N: start on level N
+    int autoplay = -1;  // --autoplay N: the built-in player plays N levels
+    int level = 0;  // --level N: levels 1..N-1 complete, N current, before the script runs
     int windowW = 540, windowH = 960;
     moonvale::BenchOptions bench;
     long long benchStartNs = 0;  // wall clock (ns) just before exec, for the start-up time
@@ -51,8 +52,8 @@ struct Options {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--level N] [--script FILE|-]\n"
-                 "                [--screenshot FILE] [--window WxH] [--showcase NAME]\n"
+                 "usage: moonvale [--headless] [--data-dir DIR] [--seed N] [--script FILE|-]\n"
+                 "                [--autoplay N] [--screenshot FILE] [--window WxH] [--showcase NAME] [--level N]\n"
                  "                [--bench-scene empty,reference] [--bench-frames N] [--bench-start-ns NS]\n"
                  "                [--remote-config URL] [--report-server URL]\n");
 }
@@ -80,11 +81,13 @@ bool Parse(int argc, char** argv, Options& o) {
             char* end = nullptr;
             o.seed = std::strtoll(v.c_str(), &end, 10);
             if (*end) return false;
-        } else if (a == "--level") {
+        } else if (a == "--autoplay") {
             if (!value(v)) return false;
             char* end = nullptr;
-            o.level = static_cast<int>(std::strtol(v.c_str(), &end, 10));
-            if (*end || o.level < 1) return false;
+            o.autoplay = static_cast<int>(std::strtol(v.c_str(), &end, 10));
+            if (*end || o.autoplay < 0) return false;
+        } else if (a == "--level") {
+            if (!value(v) || !mv::AutomationDriver::ParseInt(v, o.level) || o.level < 1) return false;
         } else if (a == "--showcase") {
             if (!value(o.showcase)) return false;
         } else if (a == "--window") {
@@ -149,7 +152,17 @@ void ShutDownServices() {
 }
 
 // Runs a script file ("-" for standard input) to its end; 0 when every line passed.
-int RunScriptFile(const std::string& script, mv::AutomationDriver& driver) {
+// --level N runs as the script's first command.
+int RunScriptFile(const Options& o, mv::AutomationDriver& driver) {
+    const std::string& script = o.script;
+    if (o.level > 0) {
+        std::string error;
+        bool quit = false;
+        if (!driver.Execute("level " + std::to_string(o.level), 0, error, quit)) {
+            std::fprintf(stderr, "moonvale: --level %d: %s\n", o.level, error.c_str());
+            return 1;
+        }
+    }
     if (script == "-") return driver.Run(std::cin, "<stdin>");
     std::ifstream in(script);
     if (!in) {
@@ -171,14 +184,14 @@ int RunHeadless(const Options& o) {
         if (rc || o.script.empty()) return rc;
     }
     mv::SceneManager::LoadSceneAsync(FirstScene(o));
-    if (o.level > 0) moonvale::LevelJump::ApplyInLobby(o.level);
     mv::AutomationDriver driver([&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
+    if (o.autoplay >= 0 && o.script.empty()) return moonvale::AutoPlayer::ForDriver(driver).Play(o.autoplay);
     if (o.script.empty()) {
         // No script: run a minute of game time and stop.
         driver.RunFrames(60 * 60);
         return 0;
     }
-    return RunScriptFile(o.script, driver);
+    return RunScriptFile(o, driver);
 }
 
 constexpr int kMainSceneIndex = 1;  // the lobby's scene
@@ -220,7 +233,7 @@ struct WindowedFrame {
 int RunScript(const Options& o, WindowedFrame& frame) {
     // Scripts step a fixed 1/60 s a frame so runs are repeatable.
     mv::AutomationDriver driver([&frame] { frame(mv::Engine::kHeadlessStep); });
-    return RunScriptFile(o.script, driver);
+    return RunScriptFile(o, driver);
 }
 
 int RunLoop(WindowedFrame& frame) {
@@ -264,7 +277,6 @@ int RunWindowed(const Options& o) {
         if (!o.bench.scenes.empty()) rc = moonvale::RunBench(o.bench, [&frame] { frame(mv::Engine::kHeadlessStep); });
         if (rc == 0 && (o.bench.scenes.empty() || !o.script.empty())) {
             mv::SceneManager::LoadSceneAsync(FirstScene(o));
-            if (o.level > 0) moonvale::LevelJump::ApplyInLobby(o.level);
             rc = o.script.empty() ? RunLoop(frame) : RunScript(o, frame);
         }
         if (!o.screenshot.empty() && !renderer.SaveScreenshot(o.screenshot)) {
@@ -289,6 +301,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     mv::Random::InitState(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
+    moonvale::AutoPlayer::Seed() = o.seed >= 0 ? static_cast<uint64_t>(o.seed) : 0;
     if (!OpenPrefs(o)) return 3;
     SetUpServices(o);
     const int code = o.headless ? RunHeadless(o) : RunWindowed(o);

@@ -1,4 +1,5 @@
 #include "content/BenchScene.h"
+#include "content/scenes/LineupBench.h"
 #include "content/BenchSceneUi.h"
 
 #include <algorithm>
@@ -242,13 +243,16 @@ void BuildReference() {
 
 }  // namespace
 
-bool IsBenchScene(const std::string& name) { return name == "empty" || name == "reference"; }
+bool IsBenchScene(const std::string& name) {
+    return name == "empty" || name == "reference" || IsLineupBenchScene(name);
+}
 
 bool BuildBenchScene(const std::string& name) {
     if (name == "empty") {
         BuildCamera(mv::CameraClear::SolidColor);
         return true;
     }
+    if (IsLineupBenchScene(name)) return BuildLineupBenchScene(name);
     if (name != "reference") return false;
     BuildReference();
     return true;

@@ -1,7 +1,8 @@
 #include "content/Boot.h"
 
 #include "content/GameDump.h"
-#include "content/LevelJump.h"
+#include "content/autoplay/AutoplayCommands.h"
+#include "content/LevelCommands.h"
 #include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/ScreensAutomation.h"
@@ -15,7 +16,8 @@ void RegisterContent() {
     mv::RegisterPlatformCommands();
     RegisterScenes();
     RegisterGameDump();
-    LevelJump::Register();
+    RegisterAutoplayCommands();
+    RegisterLevelCommands();
     RegisterServicesDump();
     RegisterScreensCommands();
 }

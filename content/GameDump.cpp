@@ -1,5 +1,6 @@
 #include "content/GameDump.h"
 
+#include "content/VerdictDump.h"
 #include "content/LineupDump.h"
 #include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
@@ -85,6 +86,7 @@ void RegisterGameDump() {
         if (!PlayerDataManager::Instance) return nullptr;
         return PlayerDataManager::Instance->GetKey();
     });
+    AutomationDriver::RegisterDumpSection("verdict", VerdictDump);
 }
 
 }  // namespace moonvale

@@ -14,6 +14,7 @@ const IconTable& Table() {
         AddWearableIcons(table);
         AddFaceAndSkinIcons(table);
         AddGameIcons(table);
+        AddVerdictIcons(table);
         return table;
     }();
     return t;

@@ -18,6 +18,7 @@ using IconTable = std::map<std::string, IconDraw>;
 void AddWearableIcons(IconTable& table);
 void AddFaceAndSkinIcons(IconTable& table);
 void AddGameIcons(IconTable& table);
+void AddVerdictIcons(IconTable& table);
 
 class IconPainter {
 public:

@@ -86,7 +86,7 @@ void BuildMoveAroundMap(mv::Scene&) {
     NightVillage::Build(NightVillage::MoveAroundLayout());
     LineupHud::Build(*lobby);
     Suspect* first = NewSuspect(LineupFigures::SuspectPrefab(false), 0, {14.5f, 0, 30.f}, 180.f);
-    Suspect* hint = LineupFigures::HintGiver({9.f, 0, 13.f});
+    Suspect* hint = LineupFigures::HintGiver({11.6f, 0, 13.6f});
     auto* spawn = mv::GameObject::Create("SpawnSuspect")->AddComponent<SpawnSuspect>();
     spawn->suspect = first;
     spawn->ModelHint = hint;
@@ -94,15 +94,17 @@ void BuildMoveAroundMap(mv::Scene&) {
     lobby->spawnSuspect = spawn;
     lobby->ModelHint = hint;
     for (int i = 0; i < 2; ++i) {
-        glm::vec3 at = i == 0 ? glm::vec3(6.5f, 0, 17.5f) : glm::vec3(22.5f, 0, 17.5f);
+        glm::vec3 at = i == 0 ? glm::vec3(9.8f, 0, 16.3f) : glm::vec3(19.2f, 0, 16.3f);
         mv::GameObject* b = LineupFigures::Bystander("Bystander" + std::to_string(i), at, i + 1);
         b->transform().SetEulerAngles({0, i == 0 ? 120.f : 240.f, 0});
         lobby->animatorFollowPLayer.push_back(b->GetComponent<mv::Animator>());
     }
-    mv::GameObject* player = LineupFigures::Player({14.5f, 0, 9.f});
-    mv::VirtualCamera* follow = Camera("CamFollow", {14.5f, 9.f, -3.f}, {30.f, 0, 0});
+    // The camera looks down on the square from high behind the player, so the
+    // whole line-up stands in the middle of the screen and the player near its foot.
+    mv::GameObject* player = LineupFigures::Player({14.5f, 0, 10.f});
+    mv::VirtualCamera* follow = Camera("CamFollow", {14.5f, 10.5f, 1.f}, {30.f, 0, 0});
     follow->follow = player;
-    follow->followOffset = {0.f, 8.5f, -11.5f};
+    follow->followOffset = {0.f, 10.5f, -9.f};
     auto* move = mv::GameObject::Create("MoveAround")->AddComponent<MoveAround>();
     move->spawnSuspect = spawn;
     move->Player = player->GetComponent<mv::CharacterController>();

@@ -69,8 +69,12 @@ mv::RectTransform* Panel(const char* name, mv::Transform* parent, glm::vec2 size
     return card;
 }
 
+// The countdown and the HINT button sit under the lobby's day pill and the
+// level's title banner, which stay on screen through the level.
+constexpr float kHudRowY = -530.f;
+
 void Countdown(LobbyManager& lobby, mv::Transform* hud) {
-    mv::RectTransform* pill = Box("TimePill", hud, {0.f, 1.f}, {170, -300}, {250, 96});
+    mv::RectTransform* pill = Box("TimePill", hud, {0.f, 1.f}, {170, kHudRowY}, {250, 96});
     Face(pill, {0.1f, 0.1f, 0.24f, 0.85f}, false);
     mv::RectTransform* dial = Box("Dial", &pill->transform(), {0.f, 0.5f}, {48, 0}, {64, 64});
     auto* d = dial->gameObject()->AddComponent<mv::Image>();
@@ -115,8 +119,7 @@ void LineupHud::Build(LobbyManager& lobby) {
     root->AddComponent<mv::Canvas>()->sortOrder = 10;
     mv::Transform* hud = &root->transform();
     Countdown(lobby, hud);
-    // Under the level's title banner, which spans the top of the screen.
-    lobby.HintBtn = Btn("HintBtn", hud, {1.f, 1.f}, {-150, -440}, {230, 100}, Orange, "HINT");
+    lobby.HintBtn = Btn("HintBtn", hud, {1.f, 1.f}, {-150, kHudRowY}, {230, 100}, Orange, "HINT");
     lobby.AccuseBtn = Btn("AccuseBtn", hud, {0.5f, 0.f}, {0, 230}, {560, 160}, Red, "ACCUSE");
     lobby.AccuseBtn->gameObject()->SetActive(false);
     lobby.ShowADS = Btn("ShowADS", hud, {0.5f, 0.f}, {0, 230}, {600, 160}, Teal, "GET A CLUE");

@@ -36,6 +36,14 @@
 #include "game/ui/UiController.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UiMainLobby.h"
+#include "content/screens/EndScreens.h"
+#include "content/screens/UiFigure.h"
+#include "content/screens/VerdictScreens.h"
+#include "game/economy/PopupRewardEndGame.h"
+#include "game/economy/UiLose.h"
+#include "game/economy/UiWin.h"
+#include "game/investigation/RoundAskUI.h"
+#include "game/investigation/X_Ray.h"
 
 namespace moonvale {
 namespace {
@@ -61,6 +69,19 @@ CameraController* BuildCameraRig() {
     return controller;
 }
 
+// The verdict and end-of-level screens, with the figures they show.
+void BuildVerdictAndEndScreens(mv::Transform* screens, GameManager& gm, UiController& ui) {
+    ui.x_RayUI = BuildX_RayScreen(screens);
+    ui.roundAskUI = BuildRoundAskScreen(screens);
+    ui.UiWin = BuildUiWinScreen(screens);
+    ui.UiLose = BuildUiLoseScreen(screens);
+    ui.PopupRewardEndGame = BuildRewardPopup(screens);
+    gm.Model = BuildAccusedFigure(screens, {0.f, 0.f}, 200.f);
+    gm.Model->SetActive(false);
+    gm.ModelWin = screens->Find("UiWin/ModelWin")->gameObject();
+    gm.ModelLose = screens->Find("UiLose/ModelLose")->gameObject();
+}
+
 void FillCurrencyIcons(PlayerDataManager& store) {
     store.DataTexture = ShopArt::MakeDataTexture();
     // The empty key slot is drawn with the screens' art.
@@ -75,7 +96,7 @@ void BuildScreens(GameManager& gm) {
     ui->transform().SetParent(screens, false);
     ui->UiMainLobby = screens::BuildLobby(screens);
     ui->ShopCharacter = ShopScreen::Build(screens, &gm.dataShop);
-    screens::BuildStandInScreens(screens, *ui);
+    BuildVerdictAndEndScreens(screens, gm, *ui);
     ui->uISetting = screens::BuildSettings(screens);
     ui->luckyWheel = screens::BuildLuckyWheel(screens);
     screens::BuildWheelButton(*ui->UiMainLobby, *ui);
@@ -116,13 +137,6 @@ void BuildMainScene(mv::Scene& scene) {
                      mv::RenderSettings::GradientSky({0.05f, 0.06f, 0.2f, 1.f}, {0.3f, 0.18f, 0.36f, 1.f}),
                      mv::RenderSettings::GradientSky({0.08f, 0.1f, 0.28f, 1.f}, {0.42f, 0.24f, 0.42f, 1.f})};
     gm->Light = mv::GameObject::Create("Directional Light");
-    gm->Model = mv::GameObject::Create("Model");
-    Figure::Build(*gm->Model);
-    LobbyFigures::AttachSkinModel(*gm->Model);
-    gm->ModelWin = mv::GameObject::Create("ModelWin");
-    gm->ModelLose = mv::GameObject::Create("ModelLose");
-    gm->ModelWin->SetActive(false);
-    gm->ModelLose->SetActive(false);
     Level* first = nullptr;
     if (levels->TryGetLevelData(1, first)) gm->LevelDefault = first;
     mv::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();

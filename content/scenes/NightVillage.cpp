@@ -245,7 +245,7 @@ VillageLayout NightVillage::MoveAroundLayout() {
     l.fences = {{7.f, 12.f, 7.f, 3.f}, {22.f, 12.f, 22.f, 3.f}, {-3.f, 15.f, 3.f, 15.f}, {26.f, 15.f, 32.f, 15.f}};
     l.paths = {{12.f, -12.f, 17.f, 17.f}, {-8.f, 14.5f, 37.f, 17.f}};
     l.well = true;
-    l.wellAt = {19.5f, 12.5f};
+    l.wellAt = {18.3f, 13.2f};
     l.firefliesAt = {14.5f, 1.2f, 24.f};
     return l;
 }

@@ -27,8 +27,6 @@ void BuildCaptions(mv::Transform* screens, UiMainLobby& lobby);
 UiTop* BuildTopBar(mv::Transform* canvas);
 mv::GameObject* BuildLoading(mv::Transform* canvas);
 UITutorial* BuildTutorial(mv::Transform* canvas);
-// The screens whose real versions are still to come (settings, verdicts, end screens).
-void BuildStandInScreens(mv::Transform* screens, UiController& ui);
 // The settings screen under screens (inactive).
 UISetting* BuildSettings(mv::Transform* screens);
 // The "popups" showcase: the waiting overlay over a night backdrop.

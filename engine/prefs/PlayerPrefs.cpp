@@ -140,6 +140,12 @@ void PlayerPrefs::SetInt(const std::string& key, int v) { SetValue(key, v); }
 void PlayerPrefs::SetFloat(const std::string& key, float v) { SetValue(key, v); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& v) { SetValue(key, v); }
 
+void PlayerPrefs::Together(const std::function<void()>& writes) {
+    const bool grouped = S().db.isOpen() && S().db.Begin();
+    writes();
+    if (grouped && !S().db.Commit()) Debug::LogError("Preference store: grouped write failed: " + S().db.lastError());
+}
+
 bool PlayerPrefs::HasKey(const std::string& key) { return S().db.isOpen() && S().db.Has(key); }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {

@@ -1,6 +1,7 @@
 #pragma once
 // The key/value preference store: integers, floats and texts under text keys.
 // Every set is written through to SQLite (WAL) and is durable once it returns.
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -30,6 +31,8 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save() {}  // writes are already durable
+    // Runs writes as one: a process killed part way keeps none of them.
+    static void Together(const std::function<void()>& writes);
 
     // Changes with every write, delete, open and close: a reader that keeps a
     // value may re-read it only when this moved.

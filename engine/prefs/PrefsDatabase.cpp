@@ -91,6 +91,20 @@ void PrefsDatabase::Close() {
     db_ = nullptr;
 }
 
+bool PrefsDatabase::Begin() {
+    std::string error;
+    if (db_ && Exec("BEGIN IMMEDIATE", error)) return true;
+    lastError_ = error;
+    return false;
+}
+
+bool PrefsDatabase::Commit() {
+    std::string error;
+    if (db_ && Exec("COMMIT", error)) return true;
+    lastError_ = error;
+    return false;
+}
+
 bool PrefsDatabase::Exec(const char* sql, std::string& error) {
     char* msg = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;

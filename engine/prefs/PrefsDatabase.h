@@ -37,6 +37,10 @@ public:
 
     const std::string& lastError() const { return lastError_; }
 
+    // Groups the writes between them into one durable write (all or none).
+    bool Begin();
+    bool Commit();
+
 private:
     enum Stmt { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kStmtCount };
     bool Exec(const char* sql, std::string& error);

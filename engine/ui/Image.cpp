@@ -51,6 +51,7 @@ glm::vec4 Image::DrawRect(const glm::vec4& r) const {
 }
 
 void Image::Populate(UiMesh& mesh, const glm::vec4& rect) {
+    if (!sprite && !drawWithoutSprite) return;
     glm::vec4 r = DrawRect(rect);
     glm::vec4 uv = sprite ? sprite->uv() : glm::vec4(0, 0, 1, 1);
     float amount = std::clamp(fillAmount, 0.f, 1.f);

@@ -22,6 +22,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float fillAmount = 1.f;  // 0..1
+    // false: a picture slot that draws nothing until it has a sprite (a plain
+    // Image without one is a solid rectangle of its colour).
+    bool drawWithoutSprite = true;
     // Sliced: canvas units per border pixel (2 draws the corners twice as big).
     float borderScale = 1.f;
     bool fillCenter = true;

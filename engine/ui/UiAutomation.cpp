@@ -179,6 +179,22 @@ bool CmdUntil(CommandContext& c) {
     return Fail(c, "until: " + Quote(name) + " still visible after " + std::string(secs) + " s");
 }
 
+// expect NAME interactable true|false: visible and usable (whether something covers it aside).
+bool ExpectInteractable(CommandContext& c) {
+    const std::string& name = c.args[1];
+    if (c.args[3] != "true" && c.args[3] != "false") return Fail(c, "usage: expect NAME interactable true|false");
+    GameObject* el = UiAutomation::FindElement(name);
+    if (!el) return Fail(c, "expect: " + Quote(name) + " not found");
+    std::vector<UiNode> nodes = Engine::Get().Module<UiSystem>().Collect();
+    const UiNode* n = NodeOf(nodes, el);
+    std::string why = Hidden(n, el);
+    Button* b = ButtonFor(el);
+    if (why.empty() && (!n->interactable || (b && !b->IsInteractable()))) why = "is not interactable";
+    const bool usable = why.empty(), wanted = c.args[3] == "true";
+    if (usable == wanted) return true;
+    return Fail(c, "expect: " + Quote(name) + (usable ? " is interactable" : " " + why));
+}
+
 // back: the platform's back key (Esc, Android back), then one frame.
 bool CmdBack(CommandContext& c) {
     if (c.args.size() != 1) return Fail(c, "usage: back");
@@ -188,7 +204,9 @@ bool CmdBack(CommandContext& c) {
 }
 
 bool CmdExpect(CommandContext& c) {
-    if (c.args.size() != 4 || c.args[2] != "text") return Fail(c, "usage: expect NAME text \"...\"");
+    if (c.args.size() == 4 && c.args[2] == "interactable") return ExpectInteractable(c);
+    if (c.args.size() != 4 || c.args[2] != "text")
+        return Fail(c, "usage: expect NAME text \"...\" | expect NAME interactable true|false");
     const std::string& name = c.args[1];
     GameObject* el = UiAutomation::FindElement(name);
     if (!el) return Fail(c, "expect: " + Quote(name) + " not found");

@@ -2,6 +2,8 @@
 #include "BuildPaths.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <stdexcept>
 
 namespace moonvale {
 
@@ -11,5 +13,12 @@ std::string ContentPaths::ContentDir() {
 }
 
 std::string ContentPaths::DataFile(const std::string& name) { return ContentDir() + "/data/" + name; }
+
+nlohmann::json ContentPaths::ReadDataJson(const std::string& name) {
+    std::string path = DataFile(name);
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    return nlohmann::json::parse(in);
+}
 
 }  // namespace moonvale

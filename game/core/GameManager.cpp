@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GamePause.h"
@@ -17,6 +18,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/roles/ActionManager.h"
+#include "game/economy/UiWin.h"
 #include "game/services/Analytics.h"
 #include "game/shop/SkinModel.h"
 #include "game/investigation/LobbyManager.h"
@@ -64,6 +66,8 @@ void GameManager::Start() {
     if (uiController) uiController->OpenLoading(false);
     if (mainCamera) mainCamera->CamType = CameraType::Start;
     PickCosmetics();
+    // A win left unpaid when the last run ended on the win screen.
+    UiWin::PayPendingWinReward();
 }
 
 void GameManager::PickCosmetics() {
@@ -193,7 +197,10 @@ void GameManager::LoadScene() {
     if (UITutorial* tut = Tutorial(uiController.get()))
         tut->StartText((xRay ? "Move the glass to find items of the " : "Choose right answer to find out the ") + role);
     if (Model) {
-        Model->transform().SetLocalPosition(xRay ? glm::vec3(17.5625f, -634.5842f, 0.f) : glm::vec3(7.5f, -650.f, 0.f));
+        const glm::vec3 at = xRay ? glm::vec3(17.5625f, -634.5842f, 0.f) : glm::vec3(7.5f, -650.f, 0.f);
+        // A figure shown in the UI is placed by its rectangle, a 3D one by its transform.
+        if (auto* rect = Model->GetComponent<mv::RectTransform>()) rect->anchoredPosition = glm::vec2(at);
+        else Model->transform().SetLocalPosition(at);
         Model->transform().SetLocalScale(glm::vec3(xRay ? 210.f : 200.f));
     }
     if (!uiController) return;

@@ -105,18 +105,12 @@ void LobbyManager::SetUpGame() {
         gm->MainCamera()->CamType = CameraType::Ingame;
         if (gm->Camera()) gm->Camera()->orthographic = false;
     }
-    CurrentLevel = Catalogue() ? Catalogue()->currentLevel() : 0;
-    SceneInGame map;
-    if (Catalogue() && Catalogue()->TryGetMapInfoFromLevel(CurrentLevel, map)) {
-        mapId_ = map.ID;
-        buildIndex_ = map.buildIndex;
-    }
-    if (spawnSuspect) listSuspect = spawnSuspect->suspectsList;
+    ReadLevel();
     if (CurrentLevel == 5 && Tutorial()) Tutorial()->StartTut2();
     if (Level* level = Record()) {
         // From level 27 the role-action scene has already redrawn the culprit and
         // its clues (a revive keeps them): only the looks are shuffled here.
-        if (CurrentLevel >= 27) RandomSkin();
+        if (CurrentLevel >= Level::kRedrawnFrom) RandomSkin();
         else SetSkin();
         criminal = level->Roler;
     }
@@ -133,6 +127,16 @@ void LobbyManager::SetUpGame() {
     timerIsRunning = true;
     timeRemaining = kCountdown;
     UpdateTimeText();
+}
+
+void LobbyManager::ReadLevel() {
+    CurrentLevel = Catalogue() ? Catalogue()->currentLevel() : 0;
+    SceneInGame map;
+    if (Catalogue() && Catalogue()->TryGetMapInfoFromLevel(CurrentLevel, map)) {
+        mapId_ = map.ID;
+        buildIndex_ = map.buildIndex;
+    }
+    if (spawnSuspect) listSuspect = spawnSuspect->suspectsList;
 }
 
 void LobbyManager::WireButtons() {

@@ -79,6 +79,8 @@ public:
     void EndGame(LevelResult levelResult) override;
 
     void SetUpGame();
+    // The current level, its map entry and the spawner's line-up (step 6 of the set-up).
+    void ReadLevel();
     void TouchPlayer();
     void Suspect_TouchPlayer(bool touch);
     mv::GameObject* GetClickedObject(mv::RaycastHit& hit) const;

@@ -73,6 +73,9 @@ void Suspect::FaceBubbles() {
 }
 
 void Suspect::Wander() {
+    // A selected suspect stands still until released, even when it happens to
+    // stand on its destination's line.
+    if (PlayerTouch) return;
     glm::vec3 p = transform().position();
     if (p.x == pos.x || (p.z == pos.z && !go)) {
         Move();

@@ -27,4 +27,12 @@ void Level::SetItemRoler() {
             if (*element == picture) ItemRoler.push_back(picture);
 }
 
+void Level::RedrawCulprit() {
+    Roler = SetRoler();
+    SetTarget();
+    SetFuntion();
+    ItemRoler.clear();
+    SetItemRoler();
+}
+
 }  // namespace moonvale

@@ -43,15 +43,18 @@ public:
     bool isMove = false, isThink = false, isItems = false, isLook = false;
     int TimeAction = 0;
     ItemData items;
-    // Set when the role-action scene has drawn this run's culprit (levels 27 and
-    // above): the line-up keeps it, so the clue shown after the role game is the
-    // culprit's own item.
-    bool culpritDrawn = false;
 
     int SetRoler() const;
     void SetTarget();
     void SetFuntion();
     void SetItemRoler();
+
+    // Levels from here on draw their culprit anew each time they are played.
+    static constexpr int kRedrawnFrom = 27;
+    // The redraw, made once when a play of the level starts (before any clue is
+    // shown): a new culprit, the targets and bubbles that follow from it, and
+    // ItemRoler holding the new culprit's items only.
+    void RedrawCulprit();
 };
 
 struct SceneInGame {

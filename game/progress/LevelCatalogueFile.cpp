@@ -64,13 +64,6 @@ Level ParseLevel(const nlohmann::json& j) {
     return l;
 }
 
-nlohmann::json ReadJson(const std::string& name) {
-    std::string path = ContentPaths::DataFile(name);
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    return nlohmann::json::parse(in);
-}
-
 }  // namespace
 
 std::vector<Level> LevelCatalogueFile::ParseLevels(const nlohmann::json& j) {
@@ -89,7 +82,7 @@ std::vector<SceneInGame> LevelCatalogueFile::ParseScenes(const nlohmann::json& j
 
 DataLevel LevelCatalogueFile::LoadLevels() {
     try {
-        return DataLevel{ParseLevels(ReadJson("levels.json"))};
+        return DataLevel{ParseLevels(ContentPaths::ReadDataJson("levels.json"))};
     } catch (const std::exception& e) {
         mv::Debug::LogError(std::string("levels.json: ") + e.what());
         return {};
@@ -98,7 +91,7 @@ DataLevel LevelCatalogueFile::LoadLevels() {
 
 std::vector<SceneInGame> LevelCatalogueFile::LoadScenes() {
     try {
-        return ParseScenes(ReadJson("scenes.json"));
+        return ParseScenes(ContentPaths::ReadDataJson("scenes.json"));
     } catch (const std::exception& e) {
         mv::Debug::LogError(std::string("scenes.json: ") + e.what());
         return {};

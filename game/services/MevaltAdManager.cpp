@@ -13,10 +13,19 @@ float& MevaltAdManager::fill() {
     return f;
 }
 
+bool& MevaltAdManager::online() {
+    static bool on = true;
+    return on;
+}
+
 void MevaltAdManager::Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
 
 RewardAdStatus MevaltAdManager::ShowAdsReward(std::function<void()> onRewarded, const std::string& placement, bool) {
     ServiceCalls::Record("MevaltAdManager.ShowAdsReward." + placement);
+    if (!online()) {
+        ServiceCalls::Record("No Internet!");
+        return RewardAdStatus::NoInternet;
+    }
     if (fill() <= 0.f) {
         ServiceCalls::Record("No Video!");
         if (auto* popup = PopupDialogCanvas::Instance()) popup->Show("No Video!");

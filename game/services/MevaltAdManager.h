@@ -11,6 +11,8 @@ class MevaltAdManager {
 public:
     // The share of requests the stand-in network fills (0: none).
     static float& fill();
+    // false: every rewarded video answers "No Internet!".
+    static bool& online();
     static void Init();
     // Asks for a rewarded video; onRewarded runs later, when (and only if) the
     // reward is earned. Tells the player when nothing could be shown.

@@ -3,6 +3,7 @@
 // Each call is recorded by name so the start-up order can be checked.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct ServiceCalls {
         return calls;
     }
     static void Record(const std::string& name) { Log().push_back(name); }
+};
+
+// The store-rating popup: recorded only.
+struct PopupRateGame {
+    static void Show() { ServiceCalls::Record("PopupRateGame.Show"); }
 };
 
 // App-open ad platform: initialises at once, always has an ad, never shows one.

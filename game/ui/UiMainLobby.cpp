@@ -29,7 +29,7 @@
 #include "game/ui/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"
-#include "game/standin/PopupRewardEndGame.h"
+#include "game/economy/PopupRewardEndGame.h"
 #include "game/ui/UiTweens.h"
 
 namespace moonvale {

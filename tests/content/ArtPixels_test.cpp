@@ -31,7 +31,7 @@ uint64_t HashAll(int count, Get get) {
     return h;
 }
 
-constexpr uint64_t kAtlasHash = 0x5c2628dd2c1304c9ull;
+constexpr uint64_t kAtlasHash = 0x3e1fd350db98e449ull;  // with the verdict screens' icons
 const char* const kStorySkins[] = {"Wolf", "Witch", "Villager0", "Villager1", "Villager2", "Villager3"};
 const char* const kStoryFaces[] = {"EyeWolf", "EyeSad", "MouthWolf", "MouthSad"};
 

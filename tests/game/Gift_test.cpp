@@ -13,7 +13,7 @@
 #include "game/economy/GiftCooldown.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
-#include "game/standin/PopupRewardEndGame.h"
+#include "game/economy/PopupRewardEndGame.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
@@ -100,7 +100,7 @@ TEST_F(GiftTest, ItemGiftOffersTheItemAndWaitsForItsClaim) {
     EXPECT_NE(offered.Type, TypeEquipment::Hat);
     EXPECT_GE(offered.Id, 0);
     EXPECT_EQ(offered.NumberCoinReplace, 0);
-    EXPECT_EQ(ui->PopupRewardEndGame->type, TypeDialogReward::LUCKY_WHEEL);
+    EXPECT_EQ(ui->PopupRewardEndGame->mode, TypeDialogReward::LUCKY_WHEEL);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Stamp(), "") << "the wait starts when the item is claimed";
     EXPECT_FALSE(GiftShown());

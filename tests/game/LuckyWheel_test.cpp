@@ -20,7 +20,7 @@
 #include "game/economy/LuckyWheel.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
-#include "game/standin/PopupRewardEndGame.h"
+#include "game/economy/PopupRewardEndGame.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiController.h"
 #include "tests/support/ServicesFixture.h"

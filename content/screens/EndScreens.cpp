@@ -1,0 +1,182 @@
+#include "content/screens/EndScreens.h"
+
+#include <array>
+#include <cmath>
+
+#include "content/screens/ScreenKit.h"
+#include "content/screens/UiFigure.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/economy/ForceBar.h"
+#include "game/economy/PopupRewardEndGame.h"
+#include "game/economy/UiLose.h"
+#include "game/economy/UiWin.h"
+#include "game/shop/SkinModel.h"
+
+namespace moonvale {
+namespace {
+using namespace kit;
+
+// The multiplier bar: five coloured zones under a sweeping handle.
+ForceBar* BuildForceBar(mv::Transform* parent) {
+    constexpr float kWidth = 820.f;
+    auto* bar = Rect("ForceBar", parent, {540, 1330}, {kWidth, 150});
+    mv::Transform* t = &bar->transform();
+    const std::array<glm::vec4, 5> colours{kOrange, kGold, kGreen, kGold, kOrange};
+    const std::array<const char*, 5> labels{"x2", "x4", "x6", "x4", "x2"};
+    Box("Frame", t, {kWidth / 2, 95}, {kWidth + 16, 86}, kInk);
+    for (int i = 0; i < 5; ++i) {
+        glm::vec2 c{kWidth / 10 + i * kWidth / 5, 95};
+        Box(std::string("Zone") + labels[i], t, c, {kWidth / 5 - 6, 72}, colours[i]);
+        Label(std::string("Label") + labels[i], t, c, {kWidth / 5, 72}, labels[i], 46);
+    }
+    auto* force = bar->gameObject()->AddComponent<ForceBar>();
+    force->MinPosition = 0.f;
+    force->MaxPosition = kWidth;
+    auto* handle = mv::RectTransform::Create("handle", t);
+    handle->SetAnchors({0.f, 1.f}, {0.f, 1.f});
+    handle->pivot = {0.5f, 0.5f};
+    handle->sizeDelta = {40, 130};
+    handle->anchoredPosition = {0.f, -95.f};
+    handle->gameObject()->AddComponent<mv::Image>()->color = kCream;
+    Box("Needle", &handle->transform(), {20, 65}, {14, 118}, kInk);
+    force->handle = handle;
+    // The handle's x counts from the bar's left end: offset the rect's origin there.
+    return force;
+}
+
+void BuildRewardBar(mv::Transform* parent, UiWin& win) {
+    auto* row = Rect("RewardBar", parent, {540, 1150}, {900, 170});
+    mv::Transform* t = &row->transform();
+    Picture("IconFrame", t, {110, 85}, {170, 170}, "UiDisc", kPanelLight);
+    win.iconRewardBg = Picture("iconRewardBg", t, {110, 85}, {130, 130}, "", {0.25f, 0.25f, 0.3f, 0.8f});
+    win.iconReward = Picture("iconReward", t, {110, 85}, {130, 130}, "");
+    win.iconReward->type = mv::Image::Type::Filled;
+    win.iconReward->fillMethod = mv::Image::FillMethod::Vertical;
+    win.iconReward->fillAmount = 0.f;
+    Box("BarBack", t, {540, 85}, {620, 60}, kInk);
+    win.imgProcessReward = Box("imgProcessReward", t, {540, 85}, {604, 44}, kGreen);
+    win.imgProcessReward->type = mv::Image::Type::Filled;
+    win.imgProcessReward->fillMethod = mv::Image::FillMethod::Horizontal;
+    win.imgProcessReward->fillAmount = 0.f;
+    win.txtProcessReward = Label("txtProcessReward", t, {540, 85}, {300, 56}, "0%", 40);
+    Label("NextReward", t, {540, 25}, {620, 50}, "NEXT REWARD", 34, kGold);
+    win.txtCoinReward = Label("txtCoinReward", t, {110, 160}, {200, 50}, "", 38, kGold);
+}
+
+// The video button: child 0 the normal face (badge and the multiplied coins),
+// child 1 the alternative face.
+mv::Button* BuildX3Button(mv::Transform* parent, UiWin& win) {
+    auto* back = Box("btnX3Coin", parent, {540, 1520}, {720, 180}, kGreen);
+    auto* button = back->gameObject()->AddComponent<mv::Button>();
+    button->transition = mv::Button::Transition::Scale;
+    mv::Transform* t = &back->transform();
+    auto* face = Rect("Face", t, {360, 90}, {720, 180});
+    Picture("VideoBadge", &face->transform(), {110, 86}, {120, 120}, "VideoBadge");
+    win.txtCoinBonus = Label("txtCoinBonus", &face->transform(), {400, 70}, {440, 90}, "+0", 70, kGold);
+    Label("Watch", &face->transform(), {400, 138}, {440, 50}, "WATCH & MULTIPLY", 32);
+    auto* free = Rect("FaceFree", t, {360, 90}, {720, 180});
+    win.txtCoinBonusFree = Label("txtCoinBonusFree", &free->transform(), {360, 90}, {600, 100}, "+0", 70, kGold);
+    free->gameObject()->SetActive(false);
+    Box("Lip", t, {360, 173}, {720, 14}, kGreen * glm::vec4(0.7f, 0.7f, 0.7f, 1.f))->raycastTarget = false;
+    return button;
+}
+
+void BuildCoinBurst(mv::Transform* parent, UiWin& win) {
+    auto* fx = Rect("objFx", parent, {540, 700}, {10, 10});
+    for (int i = 0; i < 12; ++i) {
+        float a = static_cast<float>(i) * 0.5236f;
+        float r = i % 2 ? 420.f : 360.f;
+        Picture("Coin" + std::to_string(i), &fx->transform(), {5 + std::cos(a) * r, 5 + std::sin(a) * r * 0.9f},
+                {90, 90}, "Coin");
+    }
+    fx->gameObject()->SetActive(false);
+    win.objFx = fx->gameObject();
+}
+
+mv::Image* Backdrop(mv::Transform* t, glm::vec4 colour) {
+    auto* back = Box("Backdrop", t, {540, 960}, {1080, 1920}, colour);
+    Picture("Glow", t, {540, 760}, {900, 900}, "UiDisc", {1.f, 0.9f, 0.5f, 0.10f});
+    return back;
+}
+
+}  // namespace
+
+UiWin* BuildUiWinScreen(mv::Transform* canvas) {
+    auto* root = Stretch("UiWin", canvas);
+    root->gameObject()->SetActive(false);
+    mv::Transform* t = &root->transform();
+    Backdrop(t, kNight);
+    Label("txtTitle", t, {540, 230}, {1000, 150}, "CASE SOLVED!", 110, kGold);
+    Label("Subtitle", t, {540, 340}, {1000, 70}, "The werewolf is caught!", 46);
+    auto* win = root->gameObject()->AddComponent<UiWin>();
+    BuildCoinBurst(t, *win);
+    BuildPlayerFigure("ModelWin", t, {0.f, -1060.f + 960.f}, 280.f)->GetComponent<mv::Animator>()->SetBool("Win", true);
+    BuildRewardBar(t, *win);
+    win->forceBar = BuildForceBar(t);
+    win->btnX3Coin = BuildX3Button(t, *win);
+    auto* collect = Button("btnCollectGold", t, {540, 1740}, {520, 120}, kPanelLight, "txtCoin", "COLLECT 0", 46);
+    win->btnCollectGold = collect;
+    win->txtCoin = LabelOf(collect);
+    win->collectGroup = collect->gameObject()->AddComponent<mv::CanvasGroup>();
+    win->dataRewards = DataRewardEndGame::Load();
+    return win;
+}
+
+UiLose* BuildUiLoseScreen(mv::Transform* canvas) {
+    auto* root = Stretch("UiLose", canvas);
+    root->gameObject()->SetActive(false);
+    mv::Transform* t = &root->transform();
+    Backdrop(t, {0.12f, 0.06f, 0.12f, 0.94f});
+    Label("txtTitle", t, {540, 230}, {1000, 150}, "CASE FAILED", 110, kRed);
+    Label("Subtitle", t, {540, 340}, {1000, 70}, "The culprit got away...", 46);
+    BuildPlayerFigure("ModelLose", t, {0.f, -1150.f + 960.f}, 300.f)->GetComponent<mv::Animator>()->SetBool("Lose", true);
+    auto* lose = root->gameObject()->AddComponent<UiLose>();
+    auto* revive = Button("btnSkipLevel", t, {540, 1450}, {720, 180}, kOrange, "txtSkipLevel", "REVIVE", 64);
+    mv::RectTransform::Of(LabelOf(revive)->gameObject())->anchoredPosition.x += 50.f;
+    Picture("VideoBadge", &revive->transform(), {110, 86}, {120, 120}, "VideoBadge");
+    auto* fill = Box("imgSkipLevelBg", &revive->transform(), {360, 170}, {700, 10}, kGold);
+    fill->type = mv::Image::Type::Filled;
+    fill->fillMethod = mv::Image::FillMethod::Horizontal;
+    fill->raycastTarget = false;
+    auto* retry = Button("btnRetry", t, {540, 1690}, {520, 120}, kPanelLight, "txtRetry", "RETRY", 52);
+    lose->btnRetry = retry;
+    lose->btnSkipLevel = revive;
+    lose->txtRetry = LabelOf(retry);
+    lose->txtSkipLevel = LabelOf(revive);
+    lose->imgSkipLevelBg = fill;
+    return lose;
+}
+
+PopupRewardEndGame* BuildRewardPopup(mv::Transform* canvas) {
+    auto* root = Stretch("PopupRewardEndGame", canvas);
+    root->gameObject()->SetActive(false);
+    mv::Transform* t = &root->transform();
+    Box("Blocker", t, {540, 960}, {1080, 1920}, {0.f, 0.f, 0.f, 0.7f});
+    auto* panel = Box("Panel", t, {540, 940}, {860, 1060}, kPanel);
+    mv::Transform* p = &panel->transform();
+    Box("Header", p, {430, 90}, {860, 180}, kPanelLight);
+    Label("txtTitle", p, {430, 90}, {800, 130}, "NEW ITEM!", 96, kGold);
+    auto* popup = root->gameObject()->AddComponent<PopupRewardEndGame>();
+    popup->panel = panel->gameObject();
+    auto* rewards = Rect("objParentRewards", p, {430, 450}, {500, 500});
+    Picture("Glow", &rewards->transform(), {250, 250}, {480, 480}, "UiDisc", {1.f, 0.9f, 0.45f, 0.35f});
+    popup->imgIcon = Picture("imgIcon", &rewards->transform(), {250, 250}, {330, 330}, "");
+    popup->objParentRewards = rewards->gameObject();
+    popup->txtCoinReplace = Label("txtCoinReplace", p, {430, 720}, {500, 60}, "", 44, kGold);
+    popup->txtCoinReplace->gameObject()->SetActive(false);
+    auto* video = Button("btnVideo", p, {430, 820}, {620, 160}, kGreen, "txtVideo", "GET IT", 64);
+    mv::RectTransform::Of(LabelOf(video)->gameObject())->anchoredPosition.x += 50.f;
+    Picture("VideoBadge", &video->transform(), {100, 76}, {110, 110}, "VideoBadge");
+    popup->btnVideo = video;
+    popup->btnClose = Button("btnClose", p, {430, 975}, {420, 90}, kPanel, "txtClose", "NO, THANKS", 40);
+    popup->btnClaim = Button("btnClaim", p, {430, 860}, {620, 160}, kGold, "txtClaim", "CLAIM", 64);
+    return popup;
+}
+
+}  // namespace moonvale
