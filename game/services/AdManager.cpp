@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Reachability.h"
 #include "game/core/AppOpenAdManager.h"
+#include "game/services/Analytics.h"
 #include "game/services/HouseAdNetwork.h"
 #include "game/services/IMediationManager.h"
 #include "game/standin/ServiceCalls.h"

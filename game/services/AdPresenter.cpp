@@ -96,7 +96,8 @@ void AdPresenter::Finish() {
     if (AdOverlay) AdOverlay->SetActive(false);
     if (!suspended_) return;
     suspended_ = false;
-    if (mv::Engine::Exists()) mv::Engine::Get().SetTimeScale(savedTimeScale_);
+    // A reward paid on the close may already have set the game going again.
+    if (mv::Engine::Exists() && mv::Engine::Get().timeScale() == 0.f) mv::Engine::Get().SetTimeScale(savedTimeScale_);
     for (auto& a : paused_)
         if (a) a->UnPause();
     paused_.clear();

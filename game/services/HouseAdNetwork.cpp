@@ -17,6 +17,24 @@ HouseAdNetwork::Setup& CurrentSetup() {
     return setup;
 }
 constexpr const char* kNetworkName = "HouseAds";
+
+AdEvent Event(AdEventKind kind, AdSlot slot = AdSlot::Rewarded, std::string placement = {}) {
+    AdEvent e;
+    e.kind = kind;
+    e.slot = slot;
+    e.placement = std::move(placement);
+    return e;
+}
+AdEvent Availability(AdSlot slot, bool available) {
+    AdEvent e = Event(AdEventKind::AvailabilityChanged, slot);
+    e.available = available;
+    return e;
+}
+AdEvent Failure(AdEventKind kind, AdSlot slot, std::string placement, std::string error) {
+    AdEvent e = Event(kind, slot, std::move(placement));
+    e.error = std::move(error);
+    return e;
+}
 }  // namespace
 
 void HouseAdNetwork::Configure(const Setup& setup) { CurrentSetup() = setup; }
@@ -52,7 +70,7 @@ bool HouseAdNetwork::autoClose() const { return config_.autoClose.value_or(Curre
 void HouseAdNetwork::Init() {
     if (initialized_) return;
     initialized_ = true;
-    Raise({.kind = AdEventKind::Initialized});
+    Raise(Event(AdEventKind::Initialized));
 }
 
 int HouseAdNetwork::AddListener(Listener listener) {
@@ -101,7 +119,7 @@ void HouseAdNetwork::SetFill(AdSlot slot, float fill) {
     }
     if (s.loaded) {
         s.loaded = false;
-        Raise({.kind = AdEventKind::AvailabilityChanged, .slot = slot, .available = false});
+        Raise(Availability(slot, false));
     }
 }
 
@@ -141,8 +159,8 @@ void HouseAdNetwork::Answer(AdSlot slot) {
     if (fill <= 0.f || (fill < 1.f && draw(fillDraws_) >= fill)) return Failed(slot, "no fill");
     s.loaded = true;
     s.backoff = 0.f;
-    Raise({.kind = AdEventKind::Loaded, .slot = slot});
-    Raise({.kind = AdEventKind::AvailabilityChanged, .slot = slot, .available = true});
+    Raise(Event(AdEventKind::Loaded, slot));
+    Raise(Availability(slot, true));
     if (slot == AdSlot::Banner && bannerShown_) {
         Impression(slot, "banner");
         bannerRefreshAt_ = Now() + config_.bannerRefresh;
@@ -154,22 +172,19 @@ void HouseAdNetwork::Failed(AdSlot slot, const std::string& error) {
     s.backoff = s.backoff <= 0.f ? kFirstRetry : std::min(s.backoff * 2.f, kLastRetry);
     // Asked again before this, the request waits for it (no endless loop offline).
     s.retryAt = Now() + s.backoff;
-    Raise({.kind = AdEventKind::LoadFailed, .slot = slot, .error = error});
+    Raise(Failure(AdEventKind::LoadFailed, slot, "", error));
 }
 
 void HouseAdNetwork::Show(AdSlot slot, const std::string& placement) {
     SlotState& s = slots_[Index(slot)];
     if (showing_ || !s.loaded || slot == AdSlot::Banner) {
-        Raise({.kind = AdEventKind::ShowFailed,
-               .slot = slot,
-               .placement = placement,
-               .error = showing_ ? "another ad is showing" : "no ad loaded"});
+        Raise(Failure(AdEventKind::ShowFailed, slot, placement, showing_ ? "another ad is showing" : "no ad loaded"));
         return;
     }
     s.loaded = false;
     showing_ = ShowingAd{slot, placement, 0.f, config_.seconds[Index(slot)], false};
-    Raise({.kind = AdEventKind::Opened, .slot = slot, .placement = placement});
-    Raise({.kind = AdEventKind::AvailabilityChanged, .slot = slot, .available = false});
+    Raise(Event(AdEventKind::Opened, slot, placement));
+    Raise(Availability(slot, false));
     Impression(slot, placement);
     if (slot == AdSlot::Rewarded) Load(slot);  // the next video loads behind this one
 }
@@ -180,8 +195,10 @@ void HouseAdNetwork::Close() {
     showing_.reset();
     // A completed video pays when it closes, just before the close itself.
     if (ad.slot == AdSlot::Rewarded && ad.complete)
-        Raise({.kind = AdEventKind::Rewarded, .slot = ad.slot, .placement = ad.placement});
-    Raise({.kind = AdEventKind::Closed, .slot = ad.slot, .placement = ad.placement, .completed = ad.complete});
+        Raise(Event(AdEventKind::Rewarded, ad.slot, ad.placement));
+    AdEvent closed = Event(AdEventKind::Closed, ad.slot, ad.placement);
+    closed.completed = ad.complete;
+    Raise(std::move(closed));
 }
 
 void HouseAdNetwork::LoadBanner() {
@@ -205,7 +222,7 @@ void HouseAdNetwork::Impression(AdSlot slot, const std::string& placement) {
     const double revenue = revenueTable_.Revenue(slot, config_.country, consent_);
     ++s.impressions;
     s.revenue += revenue;
-    AdEvent e{.kind = AdEventKind::Impression, .slot = slot, .placement = placement};
+    AdEvent e = Event(AdEventKind::Impression, slot, placement);
     e.impression.adNetwork = kNetworkName;
     e.impression.adUnit = AdSlotName(slot);
     e.impression.placement = placement;

@@ -4,6 +4,7 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/services/AdManager.h"
+#include "game/services/AnalyticsRevenueAds.h"
 #include "game/standin/ServiceCalls.h"
 
 namespace moonvale {

@@ -3,7 +3,7 @@
 // network's loads, back-off, fill draws and impressions; the card suspending the game.
 #include <thread>
 
-#include "content/ads/AdManagerPrefab.h"
+#include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         HouseAdNetwork::Configure({.seed = 5, .scripted = false});
-        mv::Resources::Register("AdManager", AdManagerPrefab());
+        RegisterScenes();  // the ad manager and the message popup
     }
     // The ads started as the start scene starts them, with these fills, every load answered.
     AdManager& Started(float rewarded, float interstitial) {
@@ -176,15 +176,15 @@ TEST_F(AdsTest, StartingTwiceSubscribesOnceAndPaysOnce) {
 
 TEST_F(AdsTest, FailedLoadsBackOffAndALoadResetsThem) {
     Started(1.f, 1.f);
-    Net().SetFill(AdSlot::Interstitial, 0.f);
-    Net().Show(AdSlot::Interstitial, "inter_on_game");  // uses the held one
-    Frames(2);
-    Presenter().AdClose->onClick.Invoke();
-    Seconds(Net().config().seconds[Index(AdSlot::Interstitial)] + 0.2f);
-    Presenter().AdClose->onClick.Invoke();
-    Frames(2);
-    // Every failure asks again at once; the network waits 2, 4, 8... s, at most 64.
+    Net().SetFill(AdSlot::Interstitial, 0.f);  // the held one drops
+    EXPECT_FALSE(Net().IsAvailable(AdSlot::Interstitial));
     const int start = Net().requests(AdSlot::Interstitial);
+    MevaltAdManager::ShowInterstitial("inter_on_game");  // none ready: a load is asked for
+    Frames(2);
+    EXPECT_FALSE(Net().showing());
+    EXPECT_EQ(Monetize(), std::vector<std::string>{"Monetize_no_interstitial"});
+    EXPECT_EQ(Message(), "");
+    // Every failure asks again at once; the network waits 2, 4, 8... s, at most 64.
     Seconds(1.f);
     const float first = Net().backoff(AdSlot::Interstitial);
     EXPECT_FLOAT_EQ(first, HouseAdNetwork::kFirstRetry);
@@ -277,7 +277,12 @@ TEST_F(AdsTest, EventsRaisedOnAnotherThreadRunOnTheMainThread) {
     int id = Net().AddListener([&seen](const AdEvent& e) {
         if (e.kind == AdEventKind::AvailabilityChanged && e.placement == "from-a-thread") seen = std::this_thread::get_id();
     });
-    std::thread([this] { Net().Raise({.kind = AdEventKind::AvailabilityChanged, .placement = "from-a-thread"}); }).join();
+    std::thread([this] {
+        AdEvent e;
+        e.kind = AdEventKind::AvailabilityChanged;
+        e.placement = "from-a-thread";
+        Net().Raise(e);
+    }).join();
     EXPECT_EQ(seen, std::thread::id());
     Frames(1);
     EXPECT_EQ(seen, main);
