@@ -2,6 +2,7 @@
 
 #include "engine/automation/AutomationDriver.h"
 #include "engine/platform/AppEvents.h"
+#include "game/core/AppOpenAdManager.h"
 #include "game/services/AdManager.h"
 #include "game/services/HouseAdNetwork.h"
 #include "game/services/MediationController.h"
@@ -84,6 +85,7 @@ nlohmann::json DumpAds() {
             {"showing", showing},
             {"banner", net->bannerShown() && net->IsAvailable(AdSlot::Banner)},
             {"rewards", rewards},
+            {"appOpen", {{"loaded", AppOpenAdManager::Instance()->appOpenAd}, {"showing", AppOpenAdManager::Instance()->isShowingAd}}},
             {"requests", ByFormat([net](AdSlot s) { return net->requests(s); })},
             {"impressions", ByFormat([net](AdSlot s) { return net->impressions(s); })},
             {"revenue", ByFormat([net](AdSlot s) { return net->revenue(s); })}};

@@ -113,8 +113,9 @@ void HouseAdNetwork::SetFill(AdSlot slot, float fill) {
     SlotState& s = slots_[Index(slot)];
     config_.fill[Index(slot)] = std::clamp(fill, 0.f, 1.f);
     if (fill > 0.f) {
-        // A network that fills again answers the next retry at once.
+        // A network that fills again answers the next retry at once; videos reload by themselves.
         if (s.retryAt >= 0.f) s.retryAt = Now();
+        else if (slot == AdSlot::Rewarded && initialized_) Load(slot);
         return;
     }
     if (s.loaded) {
