@@ -6,6 +6,7 @@
 #include "content/demo/DemoScene.h"
 #include "content/rig/FigureRowScene.h"
 #include "content/shop/AccusedFaces.h"
+#include "content/ui/PanelsShowcase.h"
 #include "content/ui/Screens.h"
 #include "engine/core/SceneManager.h"
 
@@ -17,6 +18,8 @@ const std::map<std::string, mv::SceneBuilder>& Showcases() {
         {"figures", [](mv::Scene&) { FigureRowScene::Build(); }},
         {"faces", [](mv::Scene&) { AccusedFaces::Build(); }},
         {"popups", [](mv::Scene&) { screens::BuildPopupShowcase(); }},
+        {"panels", BuildPanelsShowcase},
+        {"rate", BuildRateShowcase},
     };
     return table;
 }
@@ -29,6 +32,6 @@ bool RegisterShowcase(const std::string& name) {
     return true;
 }
 
-const char* ShowcaseNames() { return "demo, figures, faces, popups"; }
+const char* ShowcaseNames() { return "demo, figures, faces, popups, panels, rate"; }
 
 }  // namespace moonvale

@@ -41,6 +41,7 @@ void RegisterScenes() {
     mv::Resources::Register("SoundManager", SoundManagerPrefab());
     mv::Resources::Register("AdManager", AdManagerPrefab());
     screens::RegisterPopupResources();
+    screens::RegisterRatePopup();
 }
 
 }  // namespace moonvale
