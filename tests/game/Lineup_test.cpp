@@ -38,12 +38,10 @@ protected:
         GameTest::SetUp();
         mv::Input::Reset();
         mv::Input::SetScreenSize({1080, 1920});
-        MevaltAdManager::fill() = 1.f;
         mv::Random::InitState(21);
     }
     void TearDown() override {
         mv::Time::SetTimeScale(1.f);
-        MevaltAdManager::fill() = 1.f;
         mv::Input::Reset();
         GameTest::TearDown();
     }
@@ -51,6 +49,7 @@ protected:
     // The main scene, then level n's scene until taps count.
     LobbyManager& Play(int n) {
         MainScene();
+        StartAds();
         PlayerProfile& p = IPlayerProgressManager::Instance->CurrentProfile();
         for (int id = 1; id < n; ++id) {
             p.UnlockLevel(id);
@@ -305,10 +304,13 @@ TEST_F(LineupTest, WatchingTheVideoShowsOneOfTheCulpritsItems) {
     LobbyManager& lobby = Play(4);
     for (int i = 0; i < 60 * 55 && !Shown(lobby.HintInter); ++i) Frames(1);
     ASSERT_TRUE(Shown(lobby.HintInter));
-    lobby.WatchADSBtn->onClick.Invoke();  // the stand-in pays the reward at once
+    lobby.WatchADSBtn->onClick.Invoke();
+    EXPECT_FALSE(Shown(lobby.ShowHintObj)) << "shown when the video has been watched";
+    WatchAd();
     EXPECT_FALSE(Shown(lobby.HintInter));
     EXPECT_EQ(mv::Time::timeScale(), 1.f);
-    EXPECT_FLOAT_EQ(lobby.timeRemaining, LobbyManager::kCountdown);
+    // Full again when the reward arrived, a frame before this.
+    EXPECT_NEAR(lobby.timeRemaining, LobbyManager::kCountdown, 0.05f);
     ASSERT_TRUE(Shown(lobby.ShowHintObj));
     ASSERT_NE(lobby.HintImg->sprite, nullptr);
     const auto& clues = Record().ItemRoler;
@@ -322,7 +324,7 @@ TEST_F(LineupTest, AVideoThatCannotBeShownDoesNotLeaveTheLevelFrozen) {
     LobbyManager& lobby = Play(4);
     for (int i = 0; i < 60 * 55 && !Shown(lobby.HintInter); ++i) Frames(1);
     ASSERT_EQ(mv::Time::timeScale(), 0.f);
-    MevaltAdManager::fill() = 0.f;  // "No Video!"
+    AdsFill(0.f);  // "No Video!"
     lobby.WatchADSBtn->onClick.Invoke();
     EXPECT_FALSE(Shown(lobby.ShowHintObj));
     EXPECT_FALSE(Shown(lobby.HintInter));
