@@ -19,6 +19,7 @@
 #include "content/Boot.h"
 #include "content/Showcase.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/services/HouseAdNetwork.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -382,6 +383,8 @@ int main(int argc, char** argv) {
     }
     mv::Random::InitState(o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}());
     moonvale::AutoPlayer::Seed() = o.seed >= 0 ? static_cast<uint64_t>(o.seed) : 0;
+    moonvale::HouseAdNetwork::Configure(
+        {.seed = o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}(), .scripted = !o.script.empty()});
     if (!OpenPrefs(o)) return 3;
     SetUpServices(o);
     const int code = o.headless ? RunHeadless(o) : RunWindowed(o);

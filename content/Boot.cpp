@@ -1,11 +1,11 @@
 #include "content/Boot.h"
 
+#include "content/AdsDump.h"
 #include "content/GameDump.h"
 #include "content/autoplay/AutoplayCommands.h"
 #include "content/LevelCommands.h"
 #include "content/ServicesDump.h"
 #include "content/scenes/Scenes.h"
-#include "content/ui/ScreensAutomation.h"
 #include "engine/platform/PlatformAutomation.h"
 #include "engine/ui/UiAutomation.h"
 
@@ -19,7 +19,7 @@ void RegisterContent() {
     RegisterAutoplayCommands();
     RegisterLevelCommands();
     RegisterServicesDump();
-    RegisterScreensCommands();
+    RegisterAdsDump();
 }
 
 int FirstScene() { return 0; }

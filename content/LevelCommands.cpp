@@ -2,7 +2,6 @@
 
 #include "engine/automation/AutomationDriver.h"
 #include "game/progress/IPlayerProgressManager.h"
-#include "game/standin/ServiceCalls.h"
 
 namespace moonvale {
 namespace {
@@ -37,22 +36,10 @@ bool CmdLevel(mv::CommandContext& c) {
     return true;
 }
 
-bool CmdAds(mv::CommandContext& c) {
-    float fill = 0.f;
-    if (c.args.size() != 3 || c.args[1] != "fill" || !mv::AutomationDriver::ParseFloat(c.args[2], fill) || fill < 0.f ||
-        fill > 1.f) {
-        c.error = "usage: ads fill F (0..1)";
-        return false;
-    }
-    MevaltAdManager::fill() = fill;
-    return true;
-}
-
 }  // namespace
 
 void RegisterLevelCommands() {
     mv::AutomationDriver::RegisterCommand("level", CmdLevel);
-    mv::AutomationDriver::RegisterCommand("ads", CmdAds);
 }
 
 }  // namespace moonvale

@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "content/scenes/SoundManagerPrefab.h"
+#include "content/ads/AdManagerPrefab.h"
 
 namespace moonvale {
 namespace {
@@ -38,6 +39,7 @@ void RegisterScenes() {
     mv::SceneManager::RegisterScene(4, "MoveAroundMap", BuildMoveAroundMap);
     InstallArt();
     mv::Resources::Register("SoundManager", SoundManagerPrefab());
+    mv::Resources::Register("AdManager", AdManagerPrefab());
     screens::RegisterPopupResources();
     screens::RegisterRatePopup();
 }

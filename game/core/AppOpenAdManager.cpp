@@ -1,7 +1,10 @@
 #include "game/core/AppOpenAdManager.h"
 
+#include <cstdio>
+
 #include "engine/core/Debug.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/AnalyticsRevenueAds.h"
+#include "game/services/HouseAdNetwork.h"
 
 namespace moonvale {
 
@@ -10,30 +13,61 @@ AppOpenAdManager* AppOpenAdManager::Instance() {
     return &instance;
 }
 
-void AppOpenAdManager::LoadAd() {
-    // At most three attempts in a row.
-    while (numberRequest <= 2) {
-        appOpenAd = false;
-        mv::Debug::Log("Loading the app open ad.");
-        if (AppOpenAdPlatform::Load()) {
-            mv::Debug::Log("App open ad loaded with response : stand-in");
-            appOpenAd = true;
-            return;
-        }
-        mv::Debug::LogError("app open ad failed to load an ad with error : no fill");
-        ++numberRequest;
+void AppOpenAdManager::Listen() {
+    HouseAdNetwork& net = HouseAdNetwork::Get();
+    if (listeningTo_ == net.id()) return;
+    listeningTo_ = net.id();
+    net.AddListener([this](const AdEvent& e) { OnEvent(e); });
+}
+
+void AppOpenAdManager::OnEvent(const AdEvent& e) {
+    if (e.slot != AdSlot::AppOpen) return;
+    switch (e.kind) {
+        case AdEventKind::Loaded: return OnLoaded();
+        case AdEventKind::LoadFailed: return OnFailedToLoad(e.error.c_str());
+        case AdEventKind::Opened: return OnShown();
+        case AdEventKind::Closed: return OnClosed();
+        case AdEventKind::ShowFailed: return OnFailedToShow();
+        case AdEventKind::Impression:
+            mv::Debug::Log("Recorded ad impression");
+            return OnPaid(e.revenueMicros);
+        default: return;
     }
+}
+
+void AppOpenAdManager::LoadAd() {
+    // At most three attempts in a row; each answers later, on the main thread.
+    if (numberRequest > 2) return;
+    Listen();
+    appOpenAd = false;
+    mv::Debug::Log("Loading the app open ad.");
+    HouseAdNetwork::Get().Load(AdSlot::AppOpen);
+}
+
+void AppOpenAdManager::OnLoaded() {
+    mv::Debug::Log("App open ad loaded with response : HouseAds");
+    appOpenAd = true;
+}
+
+void AppOpenAdManager::OnFailedToLoad(const char* error) {
+    mv::Debug::LogError(std::string("app open ad failed to load an ad with error : ") + error);
+    ++numberRequest;
+    LoadAd();
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {
     if (isShowingAd) return;
+    // Never over another full-screen ad (a video still on screen when the app returns).
+    if (HouseAdNetwork::Get().showing()) return;
     if (!appOpenAd) {
         numberRequest = 0;
         LoadAd();
         return;
     }
+    Listen();
     isFirtShow = true;
-    AppOpenAdPlatform::Show();
+    appOpenAd = false;
+    HouseAdNetwork::Get().Show(AdSlot::AppOpen, "app_open");
 }
 
 void AppOpenAdManager::OnShown() {
@@ -54,6 +88,13 @@ void AppOpenAdManager::OnFailedToShow() {
     appOpenAd = false;
     numberRequest = 0;
     LoadAd();
+}
+
+void AppOpenAdManager::OnPaid(double micros) {
+    char text[96];
+    std::snprintf(text, sizeof text, "Received paid event. (currency: USD, value: %.0f", micros);
+    mv::Debug::Log(text);
+    AnalyticsRevenueAds::SendRevAOAToAdjust(micros / 1000000.0);
 }
 
 }  // namespace moonvale

@@ -1,6 +1,9 @@
 #pragma once
-// Loads and shows the app-open ad (over the platform stand-in).
+// Loads and shows the app-open ad, over the house-ad network: loads answer
+// asynchronously, and the ad's events arrive on the main thread.
 namespace moonvale {
+
+struct AdEvent;
 
 class AppOpenAdManager {
 public:
@@ -15,9 +18,17 @@ public:
     void LoadAd();
     void ShowAdIfAvailable();
     // Ad callbacks.
+    void OnLoaded();
+    void OnFailedToLoad(const char* error);
     void OnShown();
     void OnClosed();
     void OnFailedToShow();
+    void OnPaid(double micros);
+
+private:
+    void Listen();
+    void OnEvent(const AdEvent& e);
+    int listeningTo_ = 0;  // the network (by its id) whose events reach this manager
 };
 
 }  // namespace moonvale

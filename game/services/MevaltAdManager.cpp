@@ -1,44 +1,39 @@
 #include "game/services/MevaltAdManager.h"
 
+#include "game/services/AdManager.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/ui/PopupDialogCanvas.h"
 
 namespace moonvale {
 
-// Until the house-ad network drives it: with fill 0 no video is available
-// ("No Video!"); else the video counts as watched at once and pays before the
-// call returns.
-float& MevaltAdManager::fill() {
-    static float f = 1.f;
-    return f;
+void MevaltAdManager::Init() {
+    ServiceCalls::Record("MevaltAdManager.Init");
+    if (AdManager* ads = AdManager::Instance()) ads->Init();
 }
 
-bool& MevaltAdManager::online() {
-    static bool on = true;
-    return on;
-}
-
-void MevaltAdManager::Init() { ServiceCalls::Record("MevaltAdManager.Init"); }
-
-RewardAdStatus MevaltAdManager::ShowAdsReward(std::function<void()> onRewarded, const std::string& placement, bool) {
+RewardAdStatus MevaltAdManager::ShowAdsReward(std::function<void()> onRewarded, const std::string& placement,
+                                              bool isAutoLog) {
     ServiceCalls::Record("MevaltAdManager.ShowAdsReward." + placement);
-    if (!online()) {
-        ServiceCalls::Record("No Internet!");
-        return RewardAdStatus::NoInternet;
+    AdManager* ads = AdManager::Instance();
+    const RewardAdStatus status = ads ? ads->ShowAdsReward(std::move(onRewarded), placement, isAutoLog)
+                                      : RewardAdStatus::NoVideoNoInterstitialReward;
+    const char* message = status == RewardAdStatus::NoVideoNoInterstitialReward ? "No Video!"
+                          : status == RewardAdStatus::NoInternet                ? "No Internet!"
+                                                                                : nullptr;
+    if (message) {
+        ServiceCalls::Record(message);
+        if (auto* popup = PopupDialogCanvas::Instance()) popup->Show(message);
     }
-    if (fill() <= 0.f) {
-        ServiceCalls::Record("No Video!");
-        if (auto* popup = PopupDialogCanvas::Instance()) popup->Show("No Video!");
-        return RewardAdStatus::NoVideoNoInterstitialReward;
-    }
-    if (onRewarded) onRewarded();
-    return RewardAdStatus::ShowVideoReward;
+    return status;
 }
 
 void MevaltAdManager::ShowInterstitial(const std::string& placement) {
     ServiceCalls::Record("MevaltAdManager.ShowInterstitial." + placement);
+    if (AdManager* ads = AdManager::Instance()) ads->ShowAd(placement, AdEnums::ShowType::INTERSTITIAL);
 }
 
-void MevaltAdManager::LoadBannerAds() {}
+void MevaltAdManager::LoadBannerAds() {
+    if (AdManager* ads = AdManager::Instance()) ads->ShowBanner();
+}
 
 }  // namespace moonvale

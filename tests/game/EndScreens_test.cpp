@@ -43,13 +43,10 @@ protected:
         ASSERT_NE(ui, nullptr);
         store = PlayerDataManager::Instance;
         ASSERT_NE(store, nullptr);
+        StartAds();
         ServiceCalls::Log().clear();
-        MevaltAdManager::fill() = 1.f;
-        MevaltAdManager::online() = true;
     }
     void TearDown() override {
-        MevaltAdManager::fill() = 1.f;
-        MevaltAdManager::online() = true;
         ZephalRemoteConfig::Reset();
         GameTest::TearDown();
     }
@@ -144,16 +141,19 @@ TEST_F(EndScreenTest, CollectIsNotUsableBeforeOneAndAHalfSeconds) {
 TEST_F(EndScreenTest, FailedVideoPaysNothingAndLeavesTheScreenUsable) {
     OpenWin();
     const int before = store->GetGold();
+    AdsFill(0.f);
     for (bool online : {false, true}) {
-        MevaltAdManager::online() = online;
-        MevaltAdManager::fill() = 0.f;
+        mv::Reachability::SetOverride(online);
         Win().OnClickBtnX3Coin();
+        Frames(2);
         EXPECT_EQ(store->GetGold(), before);
         EXPECT_FALSE(ui->Loading->activeSelf());  // the overlay is hidden again
         EXPECT_TRUE(Win().btnX3Coin->IsInteractable());
     }
-    MevaltAdManager::fill() = 1.f;
+    AdsFill(1.f);
     Win().OnClickBtnX3Coin();
+    EXPECT_EQ(store->GetGold(), before) << "paid when the video has been watched";
+    WatchAd();
     const int paid = store->GetGold() - before;
     EXPECT_TRUE(paid == 2 * Win().Gold() || paid == 4 * Win().Gold() || paid == 6 * Win().Gold()) << paid;
 }
@@ -208,12 +208,13 @@ TEST_F(EndScreenTest, ClaimStoresTheGiftTimeAndSparesTheBar) {
 TEST_F(EndScreenTest, VideoGrantsTheItemAndAFailedVideoGrantsNothing) {
     PopupRewardEndGame& popup = *ui->PopupRewardEndGame;
     ui->OpenPopupReward({TypeEquipment::Eye, 9, 4, 200}, TypeDialogReward::END_GAME);
-    MevaltAdManager::fill() = 0.f;
+    AdsFill(0.f);
     popup.OnClickBtnVideo();
     EXPECT_FALSE(store->GetUnlockSkin(TypeEquipment::Eye, 9));
     EXPECT_TRUE(popup.IsShow());
-    MevaltAdManager::fill() = 1.f;
+    AdsFill(1.f);
     popup.OnClickBtnVideo();
+    WatchAd();
     EXPECT_TRUE(store->GetUnlockSkin(TypeEquipment::Eye, 9));
     EXPECT_EQ(store->GetCurrentIndexRewardEndGame(), 1);
     EXPECT_FALSE(popup.IsShow());

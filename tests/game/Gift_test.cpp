@@ -43,11 +43,11 @@ protected:
         ui = GameManager::Instance->UiController();
         lobby = ui->UiMainLobby.get();
         ASSERT_NE(lobby, nullptr);
+        StartAds();
         lobby->ActiveMainLobby();
         Frames(2);
     }
     void TearDown() override {
-        MevaltAdManager::fill() = 1.f;
         Clock::Reset();
         GameTest::TearDown();
     }
@@ -82,6 +82,8 @@ TEST_F(GiftTest, FirstLaunchOffersTheGift) {
 TEST_F(GiftTest, CoinGiftPaysAndStartsTheWaitAtOnce) {
     SeedFor(true);
     lobby->OnClickBtnGift();
+    EXPECT_EQ(Coins(), 0) << "paid when the video has been watched";
+    WatchAd();
     EXPECT_GE(Coins(), 200);
     EXPECT_LE(Coins(), 999);
     EXPECT_EQ(Stamp(), mv::DateTimeText::Now());
@@ -101,6 +103,7 @@ TEST_F(GiftTest, CoinGiftPaysAndStartsTheWaitAtOnce) {
 TEST_F(GiftTest, ItemGiftOffersTheItemAndWaitsForItsClaim) {
     SeedFor(false);
     lobby->OnClickBtnGift();
+    WatchAd();
     ASSERT_TRUE(ui->PopupRewardEndGame->IsShow());
     const RewardEndGame& offered = ui->PopupRewardEndGame->_reward;
     EXPECT_NE(offered.Type, TypeEquipment::Hat);
@@ -120,7 +123,7 @@ TEST_F(GiftTest, ItemGiftOffersTheItemAndWaitsForItsClaim) {
 }
 
 TEST_F(GiftTest, AFailedVideoLeavesTheButton) {
-    MevaltAdManager::fill() = 0.f;
+    AdsFill(0.f);
     lobby->OnClickBtnGift();
     EXPECT_TRUE(GiftShown());
     EXPECT_EQ(Stamp(), "");
@@ -130,6 +133,7 @@ TEST_F(GiftTest, AFailedVideoLeavesTheButton) {
 TEST_F(GiftTest, AClockMovedBackEndsTheWaitWithinTenMinutes) {
     SeedFor(true);
     lobby->OnClickBtnGift();
+    WatchAd();
     Clock::Advance(-86400);
     Frames(1);
     EXPECT_EQ(Countdown(), "10:00");

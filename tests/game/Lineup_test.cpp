@@ -35,12 +35,10 @@ class LineupTest : public mvtest::LevelTest {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
-        MevaltAdManager::fill() = 1.f;
         mv::Random::InitState(21);
     }
     void TearDown() override {
         mv::Time::SetTimeScale(1.f);
-        MevaltAdManager::fill() = 1.f;
         LevelTest::TearDown();
     }
 
@@ -272,10 +270,13 @@ TEST_F(LineupTest, WatchingTheVideoShowsOneOfTheCulpritsItems) {
     LobbyManager& lobby = Play(4);
     for (int i = 0; i < 60 * 55 && !Shown(lobby.HintInter); ++i) Frames(1);
     ASSERT_TRUE(Shown(lobby.HintInter));
-    lobby.WatchADSBtn->onClick.Invoke();  // the stand-in pays the reward at once
+    lobby.WatchADSBtn->onClick.Invoke();
+    EXPECT_FALSE(Shown(lobby.ShowHintObj)) << "shown when the video has been watched";
+    WatchAd();
     EXPECT_FALSE(Shown(lobby.HintInter));
     EXPECT_EQ(mv::Time::timeScale(), 1.f);
-    EXPECT_FLOAT_EQ(lobby.timeRemaining, LobbyManager::kCountdown);
+    // Full again when the reward arrived, a frame before this.
+    EXPECT_NEAR(lobby.timeRemaining, LobbyManager::kCountdown, 0.05f);
     ASSERT_TRUE(Shown(lobby.ShowHintObj));
     ASSERT_NE(lobby.HintImg->sprite, nullptr);
     const auto& clues = Record().ItemRoler;
@@ -289,7 +290,7 @@ TEST_F(LineupTest, AVideoThatCannotBeShownDoesNotLeaveTheLevelFrozen) {
     LobbyManager& lobby = Play(4);
     for (int i = 0; i < 60 * 55 && !Shown(lobby.HintInter); ++i) Frames(1);
     ASSERT_EQ(mv::Time::timeScale(), 0.f);
-    MevaltAdManager::fill() = 0.f;  // "No Video!"
+    AdsFill(0.f);  // "No Video!"
     lobby.WatchADSBtn->onClick.Invoke();
     EXPECT_FALSE(Shown(lobby.ShowHintObj));
     EXPECT_FALSE(Shown(lobby.HintInter));

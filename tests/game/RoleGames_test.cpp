@@ -155,11 +155,12 @@ TEST_F(RoleGamesTest, WitchIgnoresTouchesOnTheUiAndPausesRecoveryThere) {
     mv::Input::FeedPress(help);
     Frames(3);
     EXPECT_FLOAT_EQ(am.health, 0.5f);
-    mv::Input::FeedRelease(help);
+    // Slid off the button before lifting: no help is asked for, and a lift strikes nothing.
+    mv::Input::FeedRelease(mv::CanvasScaler::CanvasToScreen({540.f, 1000.f}));
     Frames(1);
-    // In the scene: a strike, then the slow recovery.
+    // In the scene: the recovery on the lift's frame, a strike, then the slow recovery.
     TapScene();
-    EXPECT_NEAR(am.health, 0.5f - WitchAttack::kStrike + 2 * WitchAttack::kRecovery, 1e-4f);
+    EXPECT_NEAR(am.health, 0.5f - WitchAttack::kStrike + 3 * WitchAttack::kRecovery, 1e-4f);
 }
 
 TEST_F(RoleGamesTest, WitchReviveFromEmptyToFullWins) {

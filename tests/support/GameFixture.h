@@ -11,6 +11,8 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GamePause.h"
 #include "game/investigation/LobbyManager.h"
+#include "game/services/HouseAdNetwork.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/ui/UiMainLobby.h"
 #include "tests/support/EngineFixture.h"
 
@@ -41,6 +43,31 @@ protected:
         moonvale::RegisterScenes();
         mv::SceneManager::LoadSceneAsync(1);
         Frames(3);
+    }
+    // The ads started as the start scene starts them, every format filled at
+    // `fill` (and, above 0, loaded).
+    void StartAds(float fill = 1.f) {
+        moonvale::MevaltAdManager::Init();
+        AdsFill(fill);
+    }
+    void AdsFill(float fill) {
+        moonvale::HouseAdNetwork& net = moonvale::HouseAdNetwork::Get();
+        for (moonvale::AdSlot slot : moonvale::kAdSlots) net.SetFill(slot, fill);
+        net.Load(moonvale::AdSlot::Interstitial);
+        for (int i = 0; i < 600 && fill > 0.f; ++i) {
+            if (net.IsAvailable(moonvale::AdSlot::Rewarded) && net.IsAvailable(moonvale::AdSlot::Interstitial)) break;
+            Frames(1);
+        }
+        Frames(2);  // the availability events arrive
+    }
+    // Runs the full-screen ad on screen to its end and closes it: a video pays then.
+    void WatchAd() {
+        moonvale::HouseAdNetwork& net = moonvale::HouseAdNetwork::Get();
+        ASSERT_TRUE(net.showing()) << "no ad on screen";
+        for (int i = 0; i < 900 && !net.showing()->complete; ++i) Frames(1);
+        ASSERT_TRUE(net.showing()->complete);
+        net.Close();
+        Frames(2);  // the reward and close events arrive
     }
     std::filesystem::path dataDir;
 };

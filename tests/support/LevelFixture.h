@@ -47,6 +47,7 @@ protected:
     // lobby by the game controller (as a revive loads it).
     moonvale::LobbyManager& Play(int n, bool viaPlayButton = true) {
         MainScene();
+        StartAds();
         ReachLevel(n);
         AnswerConsent();
         if (viaPlayButton) StartFromTheLobby();
