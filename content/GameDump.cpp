@@ -4,6 +4,7 @@
 #include "content/LineupDump.h"
 #include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
+#include "content/RoleDump.h"
 
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
@@ -70,6 +71,7 @@ void RegisterGameDump() {
     using mv::AutomationDriver;
     RegisterLineupDump();
     RegisterAudioDump();
+    RegisterRoleDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
     RegisterLookDump();
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {

@@ -1,10 +1,22 @@
-// Placeholder role-action scene: its result panel hands over to the level scene.
+// The role-action scene (build index 2): the night village, the role sets, the
+// cameras and the HUD, wired into the scene's controller.
+#include "content/scenes/RoleActionParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
-#include "game/standin/ActionManager.h"
+#include "game/roles/ActionManager.h"
 
 namespace moonvale {
 
-void BuildRoleActionScene(mv::Scene&) { mv::GameObject::Create("ActionManager")->AddComponent<ActionManager>(); }
+void BuildRoleActionScene(mv::Scene&) {
+    auto* am = mv::GameObject::Create("ActionManager")->AddComponent<ActionManager>();
+    am->itemRole.ItemList = {"Hunter", "Wolf", "Bodyguard", "Witch", "Seer", "Lycan"};
+    roleaction::BuildVillage(*am);
+    roleaction::BuildCameras(*am);
+    roleaction::BuildPictures(*am);
+    roleaction::BuildWolfSet(*am);
+    roleaction::BuildWitchSet(*am);
+    roleaction::BuildOtherSets(*am);
+    roleaction::BuildHud(*am);
+}
 
 }  // namespace moonvale

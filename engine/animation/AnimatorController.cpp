@@ -46,9 +46,11 @@ AnimatorTransition AtEnd(const char* from, const char* to, std::vector<AnimatorC
 
 std::vector<AnimatorParameter> FigureParameters() {
     std::vector<AnimatorParameter> out;
-    for (const char* b : {"Walk", "Run", "Fall", "Win", "Lose", "isAttack", "Die", "Wolf", "Witch", "isRevival", "Move"})
-        out.push_back({b, Type::Bool});
-    for (const char* t : {"Point", "Attack", "Action", "True", "Wrong"}) out.push_back({t, Type::Trigger});
+    // "Attack" is a held bool and the attack variant's float; the role games fire
+    // "isAttack" (the attacker), "Wolf" and "Witch" (their victims) and "isRevival".
+    for (const char* b : {"Walk", "Run", "Fall", "Win", "Lose", "Die", "Move", "Attack"}) out.push_back({b, Type::Bool});
+    for (const char* t : {"Point", "Action", "True", "Wrong", "isAttack", "Wolf", "Witch", "isRevival"})
+        out.push_back({t, Type::Trigger});
     out.push_back({"Attack", Type::Float});
     return out;
 }
@@ -64,17 +66,18 @@ std::vector<AnimatorState> FigureStates() {
 
 std::vector<AnimatorTransition> FigureTransitions() {
     return {
-        // Death first: nothing else plays over it.
-        Any("Die", {If("Die"), IfNot("isRevival")}),
-        Go("Die", "Revive", {If("isRevival")}), AtEnd("Revive", "Idle"),
+        // Death first: nothing else plays over it; a figure gets up when it is no longer dead.
+        Any("Die", {If("Die")}),
+        Go("Die", "Revive", {IfNot("Die")}), AtEnd("Revive", "Idle"),
         // Held poses, while their bool is on.
         Any("Win", {If("Win")}), Any("Lose", {If("Lose")}), Any("Fall", {If("Fall")}),
-        Any("Cast", {If("Witch")}), Any("Prowl", {If("Wolf")}),
         Go("Win", "Idle", {IfNot("Win")}), Go("Lose", "Idle", {IfNot("Lose")}), Go("Fall", "Idle", {IfNot("Fall")}),
-        Go("Cast", "Idle", {IfNot("Witch")}), Go("Prowl", "Idle", {IfNot("Wolf")}),
-        // Actions, back to idle when done.
-        Any("Attack", {If("Attack")}, true), Any("Attack", {If("isAttack")}),
-        AtEnd("Attack", "Attack", {If("isAttack")}), AtEnd("Attack", "Idle"),
+        // A victim flinches at each bite or strike; the witch casts as she pours.
+        Any("Hit", {If("Wolf")}, true), Any("Hit", {If("Witch")}, true), Any("Cast", {If("isRevival")}, true),
+        AtEnd("Cast", "Idle"),
+        // Attacks: once per "isAttack", over and over while "Attack" is held.
+        Any("Attack", {If("isAttack")}, true), Any("Attack", {If("Attack")}),
+        AtEnd("Attack", "Attack", {If("Attack")}), AtEnd("Attack", "Idle"),
         Any("Point", {If("Point")}, true), Any("Trick", {If("Action")}, true), Any("Happy", {If("True")}, true),
         Any("Sad", {If("Wrong")}, true),
         AtEnd("Point", "Idle"), AtEnd("Trick", "Idle"), AtEnd("Happy", "Idle"), AtEnd("Sad", "Idle"),

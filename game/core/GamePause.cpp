@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/standin/ActionManager.h"
+#include "game/roles/ActionManager.h"
 
 namespace moonvale {
 namespace {

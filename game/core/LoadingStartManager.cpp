@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AppOpenAdManager.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/standin/ServiceCalls.h"
 
 namespace moonvale {

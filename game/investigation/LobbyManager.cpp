@@ -25,6 +25,7 @@
 #include "game/progress/IPlayerProgressManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerProfile.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
 #include "game/investigation/UITutorial.h"

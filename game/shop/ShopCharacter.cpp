@@ -13,6 +13,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Profile.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/shop/DataTextureSkin.h"
 #include "game/shop/IDataSkin.h"
 #include "game/shop/ItemSkinShop.h"

@@ -1,4 +1,5 @@
 #include "game/ui/UiMainLobby.h"
+#include "game/services/MevaltAdManager.h"
 
 #include "engine/core/DateTimeText.h"
 #include "engine/core/Debug.h"

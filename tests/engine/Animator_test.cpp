@@ -66,11 +66,12 @@ TEST_F(AnimatorTest, ParametersLeadToTheirStates) {
         {"Fall", [](Animator& a) { a.SetBool("Fall", true); }, "Fall"},
         {"Win", [](Animator& a) { a.SetBool("Win", true); }, "Win"},
         {"Lose", [](Animator& a) { a.SetBool("Lose", true); }, "Lose"},
-        {"Witch", [](Animator& a) { a.SetBool("Witch", true); }, "Cast"},
-        {"Wolf", [](Animator& a) { a.SetBool("Wolf", true); }, "Prowl"},
+        {"Witch", [](Animator& a) { a.SetTrigger("Witch"); }, "Hit"},
+        {"Wolf", [](Animator& a) { a.SetTrigger("Wolf"); }, "Hit"},
+        {"isRevival", [](Animator& a) { a.SetTrigger("isRevival"); }, "Cast"},
         {"Die", [](Animator& a) { a.SetBool("Die", true); }, "Die"},
-        {"isAttack", [](Animator& a) { a.SetBool("isAttack", true); }, "Attack"},
-        {"Attack", [](Animator& a) { a.SetTrigger("Attack"); }, "Attack"},
+        {"isAttack", [](Animator& a) { a.SetTrigger("isAttack"); }, "Attack"},
+        {"Attack", [](Animator& a) { a.SetBool("Attack", true); }, "Attack"},
         {"Point", [](Animator& a) { a.SetTrigger("Point"); }, "Point"},
         {"Action", [](Animator& a) { a.SetTrigger("Action"); }, "Trick"},
         {"True", [](Animator& a) { a.SetTrigger("True"); }, "Happy"},
@@ -127,12 +128,10 @@ TEST_F(AnimatorTest, AnyStateTransitionsInterruptAndDeathHoldsUntilRevival) {
     EXPECT_EQ(a->GetCurrentStateName(), "Die");
     EXPECT_GT(AngleBetween(pivot->transform().localRotation(), glm::quat(1, 0, 0, 0)), 80.f);  // lies on its back
     a->SetBool("Die", false);
-    a->SetBool("isRevival", true);
     a->SetTrigger("Point");
     a->ResetTrigger("Point");
     Frames(1);
     EXPECT_EQ(a->GetCurrentStateName(), "Revive");
-    a->SetBool("isRevival", false);
     a->SetBool("Win", false);
     a->SetBool("Run", false);
     Seconds(1.5f);
@@ -140,19 +139,19 @@ TEST_F(AnimatorTest, AnyStateTransitionsInterruptAndDeathHoldsUntilRevival) {
     EXPECT_LT(AngleBetween(pivot->transform().localRotation(), glm::quat(1, 0, 0, 0)), 5.f);
 }
 
-TEST_F(AnimatorTest, AttackVariantFollowsTheFloatAndRepeatsWhileIsAttack) {
+TEST_F(AnimatorTest, AttackVariantFollowsTheFloatAndRepeatsWhileAttackIsHeld) {
     Animator* a = MakeFigure();
     for (int variant : {2, 0, 1}) {
         a->SetFloat("Attack", static_cast<float>(variant));
-        a->SetTrigger("Attack");
+        a->SetTrigger("isAttack");
         Frames(1);
         EXPECT_EQ(a->GetCurrentStateName(), "Attack");
         EXPECT_EQ(a->currentVariant(), variant);
     }
-    a->SetBool("isAttack", true);
+    a->SetBool("Attack", true);
     Seconds(3.f);
     EXPECT_EQ(a->GetCurrentStateName(), "Attack");
-    a->SetBool("isAttack", false);
+    a->SetBool("Attack", false);
     Seconds(1.f);
     EXPECT_EQ(a->GetCurrentStateName(), "Idle");
 }

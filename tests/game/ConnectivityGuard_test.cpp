@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePause.h"
-#include "game/standin/ActionManager.h"
+#include "game/roles/ActionManager.h"
 #include "game/ui/PopupNoInternet.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/ServicesFixture.h"
@@ -92,6 +92,7 @@ TEST_F(GuardTest, TheCountdownComesBackAsItWas) {
     MakeGuard();
     auto* action = mv::GameObject::Create("ActionManager")->AddComponent<ActionManager>();
     Frames(1);
+    action->health = 1.f;  // level 1's Wolf: a victim at 0 would be won and end the countdown
     for (bool running : {true, false}) {
         action->countdown = running;
         mv::Reachability::SetOverride(false);

@@ -13,7 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GamePause.h"
 #include "game/progress/PlayerDataManager.h"
-#include "game/standin/ActionManager.h"
+#include "game/roles/ActionManager.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UiController.h"
 #include "tests/support/ServicesFixture.h"
@@ -93,6 +93,7 @@ TEST_F(SettingsTest, ItsPauseIsItsOwnAndTheCountdownReturnsAsItWas) {
     MainScene();
     auto* action = mv::GameObject::Create("ActionManager")->AddComponent<ActionManager>();
     Frames(1);
+    action->health = 1.f;  // level 1's Wolf: a victim at 0 would be won and end the countdown
     UISetting& s = *GameManager::Instance->UiController()->uISetting;
     for (bool running : {true, false}) {
         action->countdown = running;

@@ -1,0 +1,78 @@
+#pragma once
+// The real main scene with the role-action scene loaded on top, on a chosen
+// level whose record plays a chosen role.
+#include <string>
+
+#include "content/LevelJump.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/progress/IGameLevelManager.h"
+#include "game/roles/ActionManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/VibrationController.h"
+#include "tests/support/GameFixture.h"
+
+namespace mvtest {
+
+class RoleTest : public GameTest {
+protected:
+    using Role = moonvale::Role;
+
+    // Opens the role-action scene of `level`, its record playing `role` for `seconds`.
+    moonvale::ActionManager& Open(Role role, int level = 7, int seconds = 30) {
+        MainScene();
+        std::string why;
+        EXPECT_TRUE(moonvale::LevelJump::Apply(level, why)) << why;
+        Frames(1);
+        moonvale::Level* record = Record();
+        record->Role = role;
+        record->TimeAction = seconds;
+        mv::SceneManager::LoadSceneAsync(2, mv::LoadSceneMode::Additive);
+        Frames(2);
+        return *moonvale::ActionManager::manager;
+    }
+    moonvale::Level* Record() {
+        moonvale::Level* record = nullptr;
+        moonvale::IGameLevelManager::Instance->TryGetLevelData(moonvale::GameManager::Instance->CurrentLevel(), record);
+        return record;
+    }
+    moonvale::ActionManager& Am() { return *moonvale::ActionManager::manager; }
+    moonvale::GameManager& Gm() { return *moonvale::GameManager::Instance; }
+    moonvale::SoundManager& Sound() { return *moonvale::SoundManager::Instance(); }
+    moonvale::VibrationController& Vibrator() {
+        return *dynamic_cast<moonvale::VibrationController*>(Gm().VibrationController());
+    }
+    // One-shots of the sound's clip in this run.
+    int Played(moonvale::GameSound s) {
+        auto& counts = Sound().OneShotCounts();
+        auto it = counts.find(moonvale::GameSoundName(s));
+        return it == counts.end() ? 0 : it->second;
+    }
+    // The music source loops the sound's clip (a stopped one fades out first).
+    bool MusicOn(moonvale::GameSound s) {
+        auto& music = Sound().bgMusic;
+        return music && music->isPlaying() && moonvale::ClipBaseName(music->clip) == moonvale::GameSoundName(s);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
+    // A touch at a canvas point (top-left units): down on one frame, up on the next.
+    void Tap(glm::vec2 canvas) {
+        glm::vec2 screen = mv::CanvasScaler::CanvasToScreen(canvas);
+        mv::Input::FeedPress(screen);
+        Frames(1);
+        mv::Input::FeedRelease(screen);
+        Frames(1);
+    }
+    // The centre of a UI element in canvas units.
+    static glm::vec2 CentreOf(const mv::Ref<mv::GameObject>& go) {
+        glm::vec4 r = go->GetComponent<mv::RectTransform>()->rect();
+        return {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+    }
+    static bool Shown(const mv::Ref<mv::GameObject>& go) { return go && go->activeInHierarchy(); }
+};
+
+}  // namespace mvtest
