@@ -1,5 +1,6 @@
 // The role-action scene (build index 2): the night village, the role sets, the
 // cameras and the HUD, wired into the scene's controller.
+#include "content/roles/RoleGameSets.h"
 #include "content/scenes/RoleActionParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@ void BuildRoleActionScene(mv::Scene&) {
     roleaction::BuildWolfSet(*am);
     roleaction::BuildWitchSet(*am);
     roleaction::BuildOtherSets(*am);
+    rolegames::BuildSeerSet(*am);
+    rolegames::BuildLycanSet(*am);
     roleaction::BuildHud(*am);
 }
 

@@ -204,8 +204,6 @@ void BuildOtherSets(ActionManager& am) {
     const Entry entries[] = {
         {"Bodyguard", &ActionManager::Bodyguard, {-14.f, 0.f, -4.f}},
         {"Hunter", &ActionManager::Hunter, {6.f, 0.f, 36.f}},
-        {"SeerGO", &ActionManager::SeerGO, kPaintingPlace},
-        {"Lycan", &ActionManager::Lycan, {0.f, 0.f, 2.f}},
     };
     for (const Entry& e : entries) {
         GameObject* set = Child(e.name, nullptr, e.at);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/art/Canvas.h"
+#include "content/art/SeerScenes.h"
 #include "content/rig/ShapeBuilder.h"
 #include "content/rig/StoryFigures.h"
 #include "content/scenes/RoleActionParts.h"
@@ -187,14 +188,10 @@ mv::VirtualCamera* View(const char* name, glm::vec3 from, glm::vec3 at, float fo
     return vc;
 }
 
-// One framed painting: a night landscape in its own colours.
+// One framed painting: the place the Seer's search shows, as its thumbnail does.
 std::shared_ptr<mv::Texture> PaintingTexture(int variant) {
-    const glm::vec4 skies[4] = {{0.1f, 0.16f, 0.4f, 1}, {0.3f, 0.12f, 0.32f, 1}, {0.08f, 0.3f, 0.34f, 1}, {0.36f, 0.2f, 0.1f, 1}};
-    Canvas c(128, 96);
-    c.Clear(skies[variant]);
-    c.Circle({30.f + 20.f * variant, 26.f}, 12.f, kMoon);
-    c.Polygon({{0, 96}, {0, 64}, {30, 44 + 4.f * variant}, {64, 66}, {98, 40}, {128, 60}, {128, 96}}, {0.1f, 0.22f, 0.16f, 1});
-    c.Polygon({{40, 96}, {52, 58}, {64, 96}}, {0.05f, 0.1f, 0.08f, 1});
+    Canvas c(512, 512);
+    SeerScenes::Paint(c, variant, 4.f);
     return c.ToTexture("Painting" + std::to_string(variant));
 }
 }  // namespace
@@ -261,7 +258,7 @@ void BuildPictures(ActionManager& am) {
         Solid("Frame", &set->transform(), frame, {0.f, 0.f, 0.f});
         GameObject* canvas = Child("Canvas", &set->transform(), {0.f, 0.f, -0.01f});
         auto* r = canvas->AddComponent<mv::MeshRenderer>();
-        r->mesh = mv::Mesh::Quad({2.8f, 2.1f});
+        r->mesh = mv::Mesh::Quad({2.2f, 2.2f});
         auto m = Glow(glm::vec4(1.f));
         m->mainTexture = PaintingTexture(i);
         r->SetMaterial(m);

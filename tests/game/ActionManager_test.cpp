@@ -10,7 +10,8 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/roles/RoleTable.h"
 #include "game/roles/WitchAttack.h"
-#include "game/standin/RoleGames.h"
+#include "game/roles/CardControl.h"
+#include "game/roles/FindItem.h"
 #include "tests/support/RoleFixture.h"
 
 using namespace moonvale;
