@@ -1,8 +1,12 @@
 #include "content/roles/RoleGameKit.h"
 
+#include "content/rig/ShapeBuilder.h"
 #include "content/ui/HudArt.h"
 #include "content/ui/HudKit.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -49,6 +53,51 @@ mv::RectTransform* TutorialPanel(const char* name, mv::Transform* root, const st
     Label(Anchor("Text", &card->transform(), kCentre, {0.f, 0.f}, {840.f, 200.f}), hint, 56.f)->settings.wrap = true;
     panel->gameObject()->SetActive(false);
     return panel;
+}
+
+mv::GameObject* Node(const std::string& name, mv::Transform* parent, glm::vec3 position) {
+    mv::GameObject* go = mv::GameObject::Create(name);
+    if (parent) go->transform().SetParent(parent, false);
+    go->transform().SetLocalPosition(position);
+    return go;
+}
+
+mv::GameObject* Prop(const std::string& name, mv::Transform* parent, const ShapeBuilder& shape, glm::vec3 position,
+                     float yaw) {
+    mv::GameObject* go = Node(name, parent, position);
+    go->transform().SetLocalEulerAngles({0.f, yaw, 0.f});
+    shape.ApplyTo(*go);
+    return go;
+}
+
+mv::GameObject* Figure(const mv::PrefabRef& prefab, const std::string& name, mv::Transform* parent, glm::vec3 position,
+                       float yaw) {
+    mv::GameObject* go = mv::Instantiate(prefab, parent);
+    go->SetName(name);
+    go->transform().SetPosition(position);
+    go->transform().SetEulerAngles({0.f, yaw, 0.f});
+    go->AddComponent<mv::Animator>()->SetController(mv::AnimatorController::Figure());
+    return go;
+}
+
+mv::ParticleSystem* Burst(const std::string& name, mv::Transform* parent, glm::vec3 local, glm::vec4 colour, float size,
+                          int count, float speed) {
+    auto* p = Node(name, parent, local)->AddComponent<mv::ParticleSystem>();
+    p->looping = false;
+    p->playOnAwake = false;
+    p->duration = 0.4f;
+    p->rateOverTime = 0.f;
+    p->burstCount = count;
+    p->startColor = colour;
+    p->endColor = {colour.r, colour.g, colour.b, 0.f};
+    p->startSize = size;
+    p->startSizeRange = size * 0.4f;
+    p->startSpeed = speed;
+    p->startSpeedRange = speed * 0.4f;
+    p->startLifetime = 0.7f;
+    p->coneAngle = 70.f;
+    p->gravityModifier = 0.15f;
+    return p;
 }
 
 }  // namespace moonvale::rolegames

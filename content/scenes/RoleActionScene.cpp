@@ -17,6 +17,8 @@ void BuildRoleActionScene(mv::Scene&) {
     roleaction::BuildWolfSet(*am);
     roleaction::BuildWitchSet(*am);
     roleaction::BuildOtherSets(*am);
+    rolegames::BuildBodyguardSet(*am);
+    rolegames::BuildGuardianSet(*am);
     rolegames::BuildSeerSet(*am);
     rolegames::BuildLycanSet(*am);
     roleaction::BuildHud(*am);

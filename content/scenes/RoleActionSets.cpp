@@ -202,7 +202,6 @@ void BuildWitchSet(ActionManager& am) {
 void BuildOtherSets(ActionManager& am) {
     struct Entry { const char* name; mv::Ref<GameObject> ActionManager::*set; glm::vec3 at; };
     const Entry entries[] = {
-        {"Bodyguard", &ActionManager::Bodyguard, {-14.f, 0.f, -4.f}},
         {"Hunter", &ActionManager::Hunter, {6.f, 0.f, 36.f}},
     };
     for (const Entry& e : entries) {

@@ -128,15 +128,20 @@ void Houses(mv::Transform* root) {
     Solid("Well", root, Well(), {0.f, 0.f, 2.f});
 }
 
+// The Bodyguard's orchard has its own fruit tree and a clear view of its lawn.
+bool InOrchard(glm::vec3 p) { return glm::distance(glm::vec2(p.x, p.z), glm::vec2(19.5f, 40.f)) < 10.f; }
+
 void Trees(mv::Transform* root) {
     const ShapeBuilder trees[3] = {Tree(0), Tree(1), Tree(2)};
     for (int i = 0; i < 26; ++i) {
         float a = i * 0.2417f * 6.2832f;
         float radius = 30.f + 8.f * std::fabs(std::sin(i * 1.3f));
-        Solid("Tree", root, trees[i % 3], {radius * std::cos(a), 0.f, 8.f + radius * std::sin(a)}, i * 37.f);
+        glm::vec3 p{radius * std::cos(a), 0.f, 8.f + radius * std::sin(a)};
+        if (InOrchard(p)) continue;
+        Solid("Tree", root, trees[i % 3], p, i * 37.f);
     }
     for (glm::vec3 p : {glm::vec3(-29, 0, 32), glm::vec3(-19, 0, 35), glm::vec3(-34, 0, 22), glm::vec3(27, 0, -9), glm::vec3(-13, 0, 40), glm::vec3(13, 0, 40)})
-        Solid("Tree", root, trees[static_cast<int>(p.x) & 1], p);
+        if (!InOrchard(p)) Solid("Tree", root, trees[static_cast<int>(p.x) & 1], p);
 }
 
 void Lanterns(mv::Transform* root) {
@@ -240,7 +245,7 @@ void BuildCameras(ActionManager& am) {
     // From the side, so the wolf's run and its victim share the view.
     am.WolfCamera = View("WolfCamera", kWolfTarget + glm::vec3(-9.f, 4.f, -3.5f), kWolfTarget + glm::vec3(0.f, 0.6f, -0.6f), 55.f);
     am.WitchCamera = View("WitchCamera", kWitchPlace + glm::vec3(-9.5f, 3.8f, -1.4f), kWitchPlace + glm::vec3(0.f, 1.1f, -1.4f), 55.f);
-    am.BodyguardCamera = View("BodyguardCamera", {-12.f, 6.f, -14.f}, {-14.f, 1.f, -4.f}, 50.f);
+    am.BodyguardCamera = View("BodyguardCamera", {19.5f, 6.6f, 31.f}, {19.5f, 6.3f, 42.f}, 70.f);
     am.HunterCamera = View("HunterCamera", {12.f, 6.f, 26.f}, {6.f, 1.f, 36.f}, 50.f);
     am.SeerCamera = View("SeerCamera", kPaintingPlace + glm::vec3(0.f, 0.2f, -14.f), kPaintingPlace, 60.f);
 }
