@@ -16,9 +16,9 @@ void BuildRoleActionScene(mv::Scene&) {
     roleaction::BuildPictures(*am);
     roleaction::BuildWolfSet(*am);
     roleaction::BuildWitchSet(*am);
-    roleaction::BuildOtherSets(*am);
     rolegames::BuildBodyguardSet(*am);
     rolegames::BuildGuardianSet(*am);
+    rolegames::BuildHunterSet(*am);
     rolegames::BuildSeerSet(*am);
     rolegames::BuildLycanSet(*am);
     roleaction::BuildHud(*am);
