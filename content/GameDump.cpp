@@ -5,6 +5,7 @@
 #include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
 #include "content/RoleDump.h"
+#include "content/RoleGamesDump.h"
 
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
@@ -72,6 +73,7 @@ void RegisterGameDump() {
     RegisterLineupDump();
     RegisterAudioDump();
     RegisterRoleDump();
+    RegisterRoleGamesDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
     RegisterLookDump();
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {

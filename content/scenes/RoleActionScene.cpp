@@ -16,6 +16,7 @@ void BuildRoleActionScene(mv::Scene&) {
     roleaction::BuildPictures(*am);
     roleaction::BuildWolfSet(*am);
     roleaction::BuildWitchSet(*am);
+    rolegames::BuildRoulette(*am);
     rolegames::BuildBodyguardSet(*am);
     rolegames::BuildGuardianSet(*am);
     rolegames::BuildHunterSet(*am);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/roles/ActionManager.h"
+#include "game/roles/MevaltObstacle.h"
 
 namespace moonvale {
 namespace {
@@ -56,6 +57,7 @@ mv::Routine Bodyguard::Obstacle1() {
         const mv::PrefabRef& fruit = Fruit[mv::Random::Range(0, static_cast<int>(Fruit.size()))];
         // A scene root of this object's scene, so the fruit does not follow the catcher.
         if (mv::GameObject* go = mv::Instantiate(fruit, pos, glm::quat(1.f, 0.f, 0.f, 0.f))) {
+            if (auto* f = go->GetComponent<MevaltObstacle>()) f->owner = this;
             go->SetActive(true);
             ++spawned_;
         }

@@ -51,11 +51,15 @@ public:
 
     int spawned() const { return spawned_; }
     bool stopped() const { return stopped_; }
+    int caught() const { return caught_; }
+    int dropped() const { return dropped_; }
+    // A fruit of this game was caught (true) or reached the ground.
+    void Counted(bool caughtIt) { ++(caughtIt ? caught_ : dropped_); }
 
 private:
     void BeginPlay();
     void Stop();
-    int spawned_ = 0;
+    int spawned_ = 0, caught_ = 0, dropped_ = 0;
     bool stopped_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "game/core/GameManager.h"
 #include "game/roles/ActionManager.h"
+#include "game/roles/Bodyguard.h"
 #include "game/roles/RoleFeedback.h"
 
 namespace moonvale {
@@ -26,10 +27,24 @@ void PlayOne(const std::vector<mv::Ref<mv::ParticleSystem>>& effects) {
 }
 }  // namespace
 
-void MevaltObstacle::Awake() { obstacle = this; }
+namespace {
+std::vector<MevaltObstacle*>& LiveFruit() {
+    static std::vector<MevaltObstacle*> live;
+    return live;
+}
+}  // namespace
+
+const std::vector<MevaltObstacle*>& MevaltObstacle::Live() { return LiveFruit(); }
+
+void MevaltObstacle::Awake() {
+    obstacle = this;
+    LiveFruit().push_back(this);
+}
 
 void MevaltObstacle::OnDestroy() {
     if (obstacle == this) obstacle = nullptr;
+    auto& live = LiveFruit();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 void MevaltObstacle::OnEnable() {
@@ -73,6 +88,7 @@ void MevaltObstacle::Land() {
         TriggerLand->Play();
     }
     if (ActionManager* am = ActionManager::manager) am->health -= DropCost(CurrentLevel());
+    if (owner) owner->Counted(false);
     PlayOne(EmojiSad);
     SetFace(EyeSad, MouthSad);
     RoleFeedback::Play(GameSound::Fruit_drop);
@@ -88,6 +104,7 @@ mv::Routine MevaltObstacle::Delay() {
 void MevaltObstacle::Caught() {
     caught_ = true;
     mv::Destroy(gameObject());
+    if (owner) owner->Counted(true);
     if (FXVictim) FXVictim->Play();
     PlayOne(EmojiHappy);
     SetFace(EyeHappy, MouthHappy);

@@ -19,6 +19,8 @@ struct Sprite;
 
 namespace moonvale {
 
+class Bodyguard;
+
 class MevaltObstacle : public mv::Component {
 public:
     static constexpr float kDrop = 0.25f, kLateDrop = 0.2f, kMaxStep = 0.2f;
@@ -44,6 +46,10 @@ public:
 
     mv::Routine Delay();
     bool landed() const { return landed_; }
+    // The fruit in the scene now, oldest first.
+    static const std::vector<MevaltObstacle*>& Live();
+    // Told of each catch and each drop (the spawner's game).
+    mv::Ref<Bodyguard> owner;
     // Health one fruit on the ground costs on a level.
     static float DropCost(int level);
 
