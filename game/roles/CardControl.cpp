@@ -25,21 +25,23 @@ void CardControl::CheckMatch() {
     a->matched = b->matched = true;
     ++count;
     RoleFeedback::Play(GameSound::Card_Found);
-    StartCoroutine(TurnOffCard());
+    StartCoroutine(TurnOffCard(count));
 }
 
-mv::Routine CardControl::TurnOffCard() {
+mv::Routine CardControl::TurnOffCard(int pair) {
     co_await mv::Wait(0.5f);
     for (int slot : visibleFaces)
         if (slot >= 0 && slot < static_cast<int>(ListCard.size()))
             if (MainToken* card = ListCard[slot].get()) card->TurnOff();
     RemoveVisibleFace();
-    StartCoroutine(End());
+    StartCoroutine(End(pair));
 }
 
-mv::Routine CardControl::End() {
+mv::Routine CardControl::End(int pair) {
     co_await mv::Wait(1.5f);
-    Endgame();
+    // Only the last pair's end judges: an earlier pair's would end the game
+    // before the last pair has been taken off the table.
+    if (pair == count) Endgame();
 }
 
 int CardControl::PairsToWin(int level, int cards) { return level == kThreePairLevel ? 3 : cards / 2; }

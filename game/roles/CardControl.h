@@ -29,8 +29,8 @@ public:
     static int PairsToWin(int level, int cards);
 
 private:
-    mv::Routine TurnOffCard();
-    mv::Routine End();
+    mv::Routine TurnOffCard(int pair);
+    mv::Routine End(int pair);
 };
 
 }  // namespace moonvale
