@@ -69,8 +69,8 @@ json Chase(const ActionManager& am) {
 }
 
 json Search(const ActionManager& am) {
-    FindItem* f = FindItem::intances;
-    if (!f || !Live(am.SeerGO)) return nullptr;
+    FindItem* f = FindItem::intances;  // the search shown, until the scene goes
+    if (!f) return nullptr;
     json strip = json::array(), items = json::array();
     for (auto& slot : f->PictureFind) strip.push_back(Name(FindItem::SpriteOf(slot)));
     for (int i = 0; i < static_cast<int>(f->buttons.size()); ++i) items.push_back(Name(f->ButtonSprite(i)));
@@ -79,15 +79,15 @@ json Search(const ActionManager& am) {
 
 json Cards(const ActionManager& am) {
     CardControl* c = CardControl::instance;
-    Lycan* lycan = Live(am.Lycan) ? am.Lycan->GetComponent<Lycan>() : nullptr;
-    if (!lycan) return nullptr;
+    Lycan* lycan = am.Lycan ? am.Lycan->GetComponent<Lycan>() : nullptr;
+    if (!lycan || (!c && !Live(am.Lycan))) return nullptr;  // from its set's start until the scene goes
     json up = json::array(), faces = json::array();
     int cards = 0;
     if (c)
         for (auto& card : c->ListCard) {
             if (!card || !card->gameObject()->activeInHierarchy()) continue;
             ++cards;
-            if (!card->ShowsBack() && !card->matched) {
+            if (!card->ShowsBack()) {  // matched ones too, until they are taken off
                 up.push_back(card->ID);
                 faces.push_back(card->faceIndex);
             }

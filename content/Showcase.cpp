@@ -5,6 +5,7 @@
 
 #include "content/demo/DemoScene.h"
 #include "content/rig/FigureRowScene.h"
+#include "content/roles/GuardianShowcase.h"
 #include "content/shop/AccusedFaces.h"
 #include "content/ui/Screens.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +18,7 @@ const std::map<std::string, mv::SceneBuilder>& Showcases() {
         {"figures", [](mv::Scene&) { FigureRowScene::Build(); }},
         {"faces", [](mv::Scene&) { AccusedFaces::Build(); }},
         {"popups", [](mv::Scene&) { screens::BuildPopupShowcase(); }},
+        {"guardian", BuildGuardianShowcase},
     };
     return table;
 }
@@ -29,6 +31,6 @@ bool RegisterShowcase(const std::string& name) {
     return true;
 }
 
-const char* ShowcaseNames() { return "demo, figures, faces, popups"; }
+const char* ShowcaseNames() { return "demo, figures, faces, popups, guardian"; }
 
 }  // namespace moonvale

@@ -1,4 +1,5 @@
 #include "content/autoplay/AutoPlayer.h"
+#include "content/autoplay/RoleGamePlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +59,7 @@ struct AutoPlayer::Try {
     bool lobbyLeft = false;  // Play was pressed (or the level replayed)
     bool choicesKept = true;
     bool actionDrawn = false;
+    bool actionWon = true;  // the role action is played to win
     std::string suspect;  // whom the player means to accuse
     int walks = 0;
 };
@@ -178,14 +180,21 @@ bool AutoPlayer::OnRoleAction(Try& t) {
     t.lobbyLeft = true;
     if (!t.actionDrawn) {
         t.actionDrawn = true;
-        // Idling (letting the timer run out) needs a strategy for the mini-game;
-        // without one the action is played through, so a wanted loss is not kept.
-        if (!Draw(kActionWon, choices.action) && choices.action == AutoChoice::No) t.choicesKept = false;
+        t.actionWon = Draw(kActionWon, choices.action);
+        roleGames_.Reset();
     }
-    for (const char* control : {"CloseBtn", "WinClose", "LoseClose"}) {
+    for (const char* control : {"CloseBtn", "WinClose", "LoseClose", "Tutorial", "Tut"}) {
         if (!Usable(control)) continue;
         awaited_ = control;
         return Command(std::string("tap ") + control);
+    }
+    // The fruit, chase, search and card games, played from their dump.
+    const std::vector<std::string> moves = roleGames_.Next(dump_["minigame"], t.actionWon);
+    if (!moves.empty()) {
+        awaited_ = "the role game's next move";
+        for (const std::string& m : moves)
+            if (!Command(m)) return false;
+        return true;
     }
     awaited_ = "CloseBtn";
     return false;

@@ -11,6 +11,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/autoplay/RoleGamePlayer.h"
+
 namespace mv {
 class AutomationDriver;
 }
@@ -82,6 +84,7 @@ private:
     int played_ = 0, won_ = 0, lost_ = 0;
     bool pressed_ = false;
     glm::vec2 fingerAt_{0.f};
+    RoleGamePlayer roleGames_;
 };
 
 }  // namespace moonvale

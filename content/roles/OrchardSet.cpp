@@ -157,9 +157,14 @@ void Lawn(mv::Transform* root) {
 std::shared_ptr<mv::Sprite> FaceSprite(const std::shared_ptr<mv::Texture>& t) { return mv::Sprite::FromTexture(t); }
 }  // namespace
 
-void BuildBodyguardSet(ActionManager& am) {
+GameObject* BuildOrchardScenery() {
     GameObject* scenery = Node("Orchard", nullptr);
     Lawn(&scenery->transform());
+    return scenery;
+}
+
+void BuildBodyguardSet(ActionManager& am) {
+    BuildOrchardScenery();
 
     GameObject* catcher = Figure(StoryFigures::VillagerPrefab(2), "Bodyguard", nullptr, kCatcher, 180.f);
     auto* cc = catcher->AddComponent<mv::CharacterController>();
@@ -229,7 +234,7 @@ mv::PrefabRef AxePrefab() {
 }
 }  // namespace
 
-void BuildGuardianSet(ActionManager&) {
+GameObject* BuildGuardianSet(ActionManager&) {
     GameObject* set = Node("Guardian", nullptr);
     GameObject* runner = Figure(StoryFigures::VillagerPrefab(0), "Runner", &set->transform(), {19.f, 0.f, 40.f}, 90.f);
     GameObject* victim = Node("Victim", &runner->transform(), {0.f, 1.f, 0.f});
@@ -249,6 +254,7 @@ void BuildGuardianSet(ActionManager&) {
     mv::Transform* ui = &SetCanvas("GuardianUI", set, 20)->transform();
     game->CloseBtn = StartCard(ui, "Bodyguard", "Drag the shield to block the axes!");
     set->SetActive(false);
+    return set;
 }
 
 }  // namespace moonvale::rolegames

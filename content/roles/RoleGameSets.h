@@ -3,6 +3,10 @@
 // role-action controller: the orchard (Bodyguard) with the Guardian's lawn,
 // the forest road (Hunter), the Seer's searches, the Lycan's card table and
 // the roulette of the intro.
+namespace mv {
+class GameObject;
+}
+
 namespace moonvale {
 class ActionManager;
 }
@@ -10,7 +14,10 @@ class ActionManager;
 namespace moonvale::rolegames {
 
 void BuildBodyguardSet(ActionManager& am);
-void BuildGuardianSet(ActionManager& am);
+// The orchard's lawn, tree and fence (the scenery both fruit games share).
+mv::GameObject* BuildOrchardScenery();
+// Inactive: nothing in the game starts it (the showcase "guardian" does).
+mv::GameObject* BuildGuardianSet(ActionManager& am);
 void BuildHunterSet(ActionManager& am);
 void BuildSeerSet(ActionManager& am);
 void BuildLycanSet(ActionManager& am);

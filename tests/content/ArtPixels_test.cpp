@@ -31,7 +31,7 @@ uint64_t HashAll(int count, Get get) {
     return h;
 }
 
-constexpr uint64_t kAtlasHash = 0x3e1fd350db98e449ull;  // with the verdict screens' icons
+constexpr uint64_t kAtlasHash = 0xd24a96566f80764cull;  // with the fourteen card faces and the Seer's places
 const char* const kStorySkins[] = {"Wolf", "Witch", "Villager0", "Villager1", "Villager2", "Villager3"};
 const char* const kStoryFaces[] = {"EyeWolf", "EyeSad", "MouthWolf", "MouthSad"};
 
