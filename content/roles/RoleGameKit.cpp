@@ -45,6 +45,8 @@ mv::Button* StartCard(mv::Transform* root, const std::string& icon, const std::s
 mv::RectTransform* TutorialPanel(const char* name, mv::Transform* root, const std::string& hint, mv::GameObject*& hand) {
     mv::RectTransform* panel = Fill(name, root);
     Plain(panel, colour::Shade);
+    // It takes the tap that ends it (the game reads the touch itself, whatever the UI does).
+    Tappable(panel);
     mv::RectTransform* h = Anchor("Hand", &panel->transform(), kCentre, {40.f, -120.f}, {260.f, 260.f});
     Picture(h, HudArt::Get("Hand"));
     hand = h->gameObject();
