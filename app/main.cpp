@@ -1,8 +1,12 @@
 // moonvale: the game, and its automation driver.
 #include <cstdio>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <ctime>
 #include <fstream>
 #include <iostream>
@@ -10,6 +14,7 @@
 #include <variant>
 
 #include "content/BenchRun.h"
+#include "content/BenchScene.h"
 #include "content/autoplay/AutoPlayer.h"
 #include "content/Boot.h"
 #include "content/Showcase.h"
@@ -31,6 +36,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 #include "game/services/ServicesConfig.h"
+#include "game/progress/SaveFailedNotice.h"
 
 namespace {
 
@@ -63,43 +69,85 @@ int FirstScene(const Options& o) {
     return o.showcase.empty() ? moonvale::FirstScene() : moonvale::kShowcaseSceneIndex;
 }
 
+// Reports a bad option value; every such mistake exits with code 2.
+bool BadValue(const std::string& option, const std::string& value, const char* expected) {
+    std::fprintf(stderr, "moonvale: %s: '%s' is not %s\n", option.c_str(), value.c_str(), expected);
+    return false;
+}
+
+// A whole number in [lo, hi], digits only (no sign, no spaces, nothing after it).
+bool ParseCount(const std::string& s, long long lo, long long hi, long long& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && out >= lo && out <= hi;
+}
+
+// "WxH" with each side in 16..16384.
+bool ParseWindow(const std::string& s, int& w, int& h) {
+    const size_t x = s.find('x');
+    long long a, b;
+    if (x == std::string::npos || !ParseCount(s.substr(0, x), 16, 16384, a) ||
+        !ParseCount(s.substr(x + 1), 16, 16384, b))
+        return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+bool ParseBenchScenes(const std::string& list) {
+    std::stringstream in(list);
+    std::string name;
+    int count = 0;
+    while (std::getline(in, name, ',')) {
+        if (!moonvale::IsBenchScene(name)) return false;
+        ++count;
+    }
+    return count > 0 && list.back() != ',';
+}
+
 bool Parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        std::string v;
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "moonvale: %s needs a value\n", a.c_str());
+                return false;
+            }
             out = argv[++i];
             return true;
         };
-        std::string v;
+        long long n = 0;
         if (a == "--headless") o.headless = true;
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
         else if (a == "--script") { if (!value(o.script)) return false; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
         else if (a == "--seed") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            o.seed = std::strtoll(v.c_str(), &end, 10);
-            if (*end) return false;
+            if (!ParseCount(v, 0, LLONG_MAX, o.seed)) return BadValue(a, v, "a whole number >= 0");
         } else if (a == "--autoplay") {
             if (!value(v)) return false;
-            char* end = nullptr;
-            o.autoplay = static_cast<int>(std::strtol(v.c_str(), &end, 10));
-            if (*end || o.autoplay < 0) return false;
+            long long n = 0;
+            if (!ParseCount(v, 0, INT_MAX, n)) return BadValue(a, v, "a whole number >= 0");
+            o.autoplay = static_cast<int>(n);
         } else if (a == "--level") {
-            if (!value(v) || !mv::AutomationDriver::ParseInt(v, o.level) || o.level < 1) return false;
+            if (!value(v)) return false;
+            if (!mv::AutomationDriver::ParseInt(v, o.level) || o.level < 1) return BadValue(a, v, "a level number from 1");
         } else if (a == "--showcase") {
             if (!value(o.showcase)) return false;
         } else if (a == "--window") {
-            if (!value(v) || std::sscanf(v.c_str(), "%dx%d", &o.windowW, &o.windowH) != 2) return false;
+            if (!value(v)) return false;
+            if (!ParseWindow(v, o.windowW, o.windowH)) return BadValue(a, v, "WIDTHxHEIGHT with sides from 16 to 16384");
         } else if (a == "--bench-scene") {
             if (!value(o.bench.scenes)) return false;
+            if (!ParseBenchScenes(o.bench.scenes)) return BadValue(a, o.bench.scenes, "a list of empty, reference");
         } else if (a == "--bench-frames") {
             if (!value(v)) return false;
-            o.bench.frames = std::max(1, std::atoi(v.c_str()));
+            if (!ParseCount(v, 1, 10'000'000, n)) return BadValue(a, v, "a whole number from 1 to 10000000");
+            o.bench.frames = static_cast<int>(n);
         } else if (a == "--bench-start-ns") {
             if (!value(v)) return false;
-            o.benchStartNs = std::atoll(v.c_str());
+            if (!ParseCount(v, 0, LLONG_MAX, o.benchStartNs)) return BadValue(a, v, "a whole number of nanoseconds");
         } else if (a == "--remote-config") {
             if (!value(o.remoteConfig)) return false;
             o.remoteConfigSet = true;
@@ -132,6 +180,15 @@ bool OpenPrefs(const Options& o) {
         return false;
     }
     mv::AutomationDriver::RegisterDumpSection("prefs", DumpPrefs);
+    // A script run whose saves failed does not pass, even when every command did.
+    mv::AutomationDriver::RegisterExitCheck("prefs", [] {
+        const std::string why = mv::PlayerPrefs::SaveError();
+        if (why.empty()) return std::string();
+        const size_t left = mv::PlayerPrefs::UnsavedCount();
+        return "the preference store could not save: " + why +
+               (left ? " (" + std::to_string(left) + " changes not saved)" : " (saved on a later try)");
+    });
+    moonvale::ShowSaveFailuresToThePlayer();
     mv::DataFolder::Set(dir);
     return true;
 }
@@ -164,7 +221,13 @@ int RunScriptFile(const Options& o, mv::AutomationDriver& driver) {
         }
     }
     if (script == "-") return driver.Run(std::cin, "<stdin>");
-    std::ifstream in(script);
+    std::error_code ec;
+    // A folder or a device (/dev/zero) is no script: only a plain file is read.
+    if (!std::filesystem::is_regular_file(script, ec)) {
+        std::fprintf(stderr, "moonvale: the script %s is not a readable file\n", script.c_str());
+        return 2;
+    }
+    std::ifstream in(script, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "moonvale: cannot open script %s\n", script.c_str());
         return 2;
@@ -307,6 +370,7 @@ int main(int argc, char** argv) {
     const int code = o.headless ? RunHeadless(o) : RunWindowed(o);
     ShutDownServices();
     mv::AutomationDriver::UnregisterDumpSection("prefs");
+    mv::AutomationDriver::UnregisterExitCheck("prefs");
     mv::PlayerPrefs::Close();
     return code;
 }

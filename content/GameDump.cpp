@@ -1,5 +1,7 @@
 #include "content/GameDump.h"
 
+#include <cstdio>
+
 #include "content/VerdictDump.h"
 #include "content/LineupDump.h"
 #include "content/shop/LookDump.h"
@@ -20,20 +22,39 @@ nlohmann::json StateOrNull() {
     if (!gm || !gm->GameStateController() || !gm->GameStateController()->CurrentState()) return nullptr;
     return GameStateName(static_cast<GameState>(gm->GameStateController()->GetCurrentState()));
 }
-// A value of the dump: a member name, or a JSON pointer ("/prefs/GOLD").
-nlohmann::json Member(const mv::AutomationDriver& driver, const std::string& path) {
+std::string Text(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+// A value of the dump: a member name, or a JSON pointer ("/prefs/GOLD"). False, with
+// error set, for a pointer that does not parse ("/a~2") or indexes out of all reason.
+bool Member(const mv::AutomationDriver& driver, const std::string& path, nlohmann::json& out, std::string& error) {
     nlohmann::json dump = driver.Dump();
-    if (!path.empty() && path[0] == '/') {
-        auto ptr = nlohmann::json::json_pointer(path);
-        return dump.contains(ptr) ? dump.at(ptr) : nlohmann::json();
+    out = nullptr;
+    if (path.empty() || path[0] != '/') {
+        if (dump.contains(path)) out = dump.at(path);
+        return true;
     }
-    return dump.contains(path) ? dump.at(path) : nlohmann::json();
+    try {
+        auto ptr = nlohmann::json::json_pointer(path);
+        if (dump.contains(ptr)) out = dump.at(ptr);
+        return true;
+    } catch (const nlohmann::json::exception& e) {
+        error = "not a usable JSON pointer '" + path + "': " + e.what();
+        return false;
+    }
 }
 
-// The expected value: JSON when it parses (1, null, [1]), else the text itself.
-nlohmann::json Expected(const std::string& text) {
+// The expected value: JSON when it parses (1, null, [1]), else the text itself. False for
+// bytes that are not UTF-8, which no dump value can equal.
+bool Expected(const std::string& text, nlohmann::json& out, std::string& error) {
     auto parsed = nlohmann::json::parse(text, nullptr, false);
-    return parsed.is_discarded() ? nlohmann::json(text) : parsed;
+    out = parsed.is_discarded() ? nlohmann::json(text) : parsed;
+    try {
+        (void)out.dump();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        error = "the expected value is not valid UTF-8";
+        return false;
+    }
 }
 
 // expect-dump MEMBER VALUE
@@ -42,25 +63,40 @@ bool CmdExpectDump(mv::CommandContext& c) {
         c.error = "usage: expect-dump MEMBER VALUE";
         return false;
     }
-    nlohmann::json actual = Member(c.driver, c.args[1]), expected = Expected(c.args[2]);
+    nlohmann::json actual, expected;
+    std::string why;
+    if (!Expected(c.args[2], expected, why) || !Member(c.driver, c.args[1], actual, why)) {
+        c.error = "expect-dump: " + why;
+        return false;
+    }
     if (actual == expected) return true;
-    c.error = "expect-dump " + c.args[1] + ": expected " + expected.dump() + ", got " + actual.dump();
+    c.error = "expect-dump " + c.args[1] + ": expected " + Text(expected) + ", got " + Text(actual);
     return false;
 }
 
 // until-dump MEMBER VALUE [SECONDS]: runs frames until the member has the value.
 bool CmdUntilDump(mv::CommandContext& c) {
     float seconds = 10.f;
-    if (c.args.size() < 3 || c.args.size() > 4 ||
-        (c.args.size() == 4 && !mv::AutomationDriver::ParseFloat(c.args[3], seconds))) {
+    if (c.args.size() < 3 || c.args.size() > 4) {
         c.error = "usage: until-dump MEMBER VALUE [SECONDS]";
         return false;
     }
-    nlohmann::json expected = Expected(c.args[2]);
-    std::string member = c.args[1];
+    if (c.args.size() == 4 && !mv::AutomationDriver::ParseSeconds(c.args[3], seconds)) {
+        c.error = "until-dump: SECONDS must be a number from 0 to 86400";
+        return false;
+    }
+    nlohmann::json expected, actual;
+    std::string why;
+    const std::string member = c.args[1];
+    if (!Expected(c.args[2], expected, why) || !Member(c.driver, member, actual, why)) {
+        c.error = "until-dump: " + why;
+        return false;
+    }
     auto& driver = c.driver;
-    if (driver.RunUntil([&] { return Member(driver, member) == expected; }, seconds)) return true;
-    c.error = "until-dump " + member + ": still " + Member(driver, member).dump() + " after " + std::to_string(seconds).substr(0, std::to_string(seconds).find('.') + 2) + " s";
+    if (driver.RunUntil([&] { return Member(driver, member, actual, why) && actual == expected; }, seconds)) return true;
+    char secs[32];
+    std::snprintf(secs, sizeof secs, "%.1f", seconds);
+    c.error = "until-dump " + member + ": still " + Text(actual) + " after " + secs + " s";
     return false;
 }
 

@@ -8,7 +8,8 @@ namespace moonvale {
 namespace {
 
 // level N: waits for the player profile (the game may still be booting), then
-// completes every level below N and unlocks N; the catalogue follows the profile.
+// completes every level below N and makes N current (forgetting later ones);
+// the catalogue follows the profile.
 bool CmdLevel(mv::CommandContext& c) {
     int level = 0;
     if (c.args.size() != 2 || !mv::AutomationDriver::ParseInt(c.args[1], level) || level < 1) {
@@ -21,11 +22,16 @@ bool CmdLevel(mv::CommandContext& c) {
     }
     IPlayerProgressManager* progress = IPlayerProgressManager::Instance;
     PlayerProfile& profile = progress->CurrentProfile();
+    // Levels past N are forgotten, so N is the current level also when going back.
+    std::erase_if(profile.levelInventory(), [level](const LevelPlayerProfile& e) { return e.idLevel > level; });
     for (int id = 1; id < level; ++id) {
         profile.UnlockLevel(id);
         profile.CompleteLevel(id);
     }
     profile.UnlockLevel(level);
+    LevelPlayerProfile* current = nullptr;
+    if (profile.TryGetLevelByID(level, current)) current->state = LevelState::Unlock;
+    profile.Touch();
     progress->Save();
     c.driver.RunFrames(1);  // the catalogue picks the new current level up on its next frame
     return true;

@@ -7,6 +7,7 @@
 #include "content/rig/FigureRowScene.h"
 #include "content/roles/GuardianShowcase.h"
 #include "content/shop/AccusedFaces.h"
+#include "content/ui/PanelsShowcase.h"
 #include "content/ui/Screens.h"
 #include "engine/core/SceneManager.h"
 
@@ -19,6 +20,8 @@ const std::map<std::string, mv::SceneBuilder>& Showcases() {
         {"faces", [](mv::Scene&) { AccusedFaces::Build(); }},
         {"popups", [](mv::Scene&) { screens::BuildPopupShowcase(); }},
         {"guardian", BuildGuardianShowcase},
+        {"panels", BuildPanelsShowcase},
+        {"rate", BuildRateShowcase},
     };
     return table;
 }
@@ -31,6 +34,6 @@ bool RegisterShowcase(const std::string& name) {
     return true;
 }
 
-const char* ShowcaseNames() { return "demo, figures, faces, popups, guardian"; }
+const char* ShowcaseNames() { return "demo, figures, faces, popups, panels, rate, guardian"; }
 
 }  // namespace moonvale

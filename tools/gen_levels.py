@@ -7,9 +7,9 @@ least one clue that singles out the culprit:
   isLook  - more suspects point at the culprit than at anyone else;
   isItems - the culprit wears an item of items.ItemList that nobody else wears.
 Records 50-59 are the pool reused past the last authored level.
-From level 27 on the game draws the culprit again at run time, so there every
-suspect wears at least one of the level's item pictures: whoever is drawn has a
-clue to show.
+From REDRAWN_FROM on the game redraws the culprit at play time, so those records'
+items.ItemList also names every hat, hair and glasses anyone wears: whoever is
+drawn, the hint has a picture of one of the culprit's items.
 Usage: tools/gen_levels.py [--count N] [--seed S] [--out PATH]
 """
 import argparse
@@ -28,6 +28,7 @@ ROLES = ["Hunter", "Wolf", "Bodyguard", "Witch", "Seer", "Lycan"]
 INTRO_ROLES = ["Wolf", "Seer", "Bodyguard", "Witch", "Hunter", "Lycan"]
 # The outfit elements the line-up matches against the item pictures, in its order.
 ITEM_SLOTS = [("Glass", GLASSES), ("Hair", HAIR), ("Hat", HATS), ("Skin", SKINS)]
+REDRAWN_FROM = 27
 
 
 def suspect_count(level):
@@ -88,21 +89,6 @@ def item_roler(pictures, culprit_outfit):
     return [p for p in pictures for slot, _ in ITEM_SLOTS if culprit_outfit[slot] == p]
 
 
-# The first level whose culprit the game draws again at run time.
-REDRAWN_FROM = 27
-
-
-def dress_everyone_in_a_picture(outfits, pictures, unique):
-    """Gives each suspect wearing none of the pictures one decoy picture (no draw from rng)."""
-    decoys = [p for p in pictures if p != unique]
-    slot_of = {n: slot for slot, names in ITEM_SLOTS for n in names}
-    for k, o in enumerate(outfits):
-        if any(o[slot] == p for p in pictures for slot, _ in ITEM_SLOTS):
-            continue
-        pick = decoys[k % len(decoys)]
-        o[slot_of[pick]] = pick
-
-
 def level(rng, lid):
     n = suspect_count(lid)
     culprit = rng.randrange(n)
@@ -113,7 +99,10 @@ def level(rng, lid):
     unique = give_unique_item(rng, outfits, culprit)
     pictures = item_list(rng, outfits[culprit], unique)
     if lid >= REDRAWN_FROM:
-        dress_everyone_in_a_picture(outfits, pictures, unique)
+        for o in outfits:
+            for slot in ("Hat", "Hair", "Glass"):
+                if o[slot] and o[slot] not in pictures:
+                    pictures.append(o[slot])
     targets = targets_for(rng, n, culprit) if is_look else {k: rng.choice([t for t in range(n) if t != k]) for k in range(n)}
     return {
         "dictCharacter": {str(k): {"character": outfits[k], "target": targets[k]} for k in range(n)},

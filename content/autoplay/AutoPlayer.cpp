@@ -19,6 +19,8 @@ using nlohmann::json;
 // How often the player takes a path of its own accord.
 constexpr double kCulprit = 0.85, kActionWon = 7.0 / 8.0, kRight = 0.9, kVideo = 0.25, kRevive = 1.0 / 3.0;
 constexpr int kIdleStep = 5;  // frames waited when there is nothing to do
+// A point of the screen (1080x1920 units) the role games leave free of buttons.
+constexpr glm::vec2 kOpenGround{540.f, 1100.f};
 
 bool EndsWith(const std::string& path, const std::string& tail) {
     if (path == tail) return true;
@@ -175,29 +177,41 @@ bool AutoPlayer::OnLobby() {
 }
 
 bool AutoPlayer::OnRoleAction(Try& t) {
-    // No mini-game has a strategy of its own yet: close the start card, then
-    // the result panel (the idle draw is made so strategies can use it).
     t.lobbyLeft = true;
     if (!t.actionDrawn) {
         t.actionDrawn = true;
         t.actionWon = Draw(kActionWon, choices.action);
         roleGames_.Reset();
     }
-    for (const char* control : {"CloseBtn", "WinClose", "LoseClose", "Tutorial", "Tut"}) {
+    // The result panel, the tutorials and the start cards.
+    for (const char* control : {"WinClose", "LoseClose", "Tutorial", "Tut", "CloseBtn"}) {
         if (!Usable(control)) continue;
         awaited_ = control;
         return Command(std::string("tap ") + control);
     }
-    // The fruit, chase, search and card games, played from their dump.
-    const std::vector<std::string> moves = roleGames_.Next(dump_["minigame"], t.actionWon);
-    if (!moves.empty()) {
+    // The Witch's choice: a revive is won by pouring, a kill left alone runs out.
+    if (Usable("RevivalBtn") && Usable("KillBtn")) {
+        awaited_ = "RevivalBtn";
+        return Command(t.actionWon ? "tap RevivalBtn" : "tap KillBtn");
+    }
+    const json& action = dump_["action"];
+    awaited_ = "the role action's end";
+    if (!action.is_object()) return false;
+    const std::string role = action.value("role", "");
+    if (role != "Wolf" && role != "Witch") {
+        // The fruit, chase, search and card games, played from their dump.
+        const std::vector<std::string> moves = roleGames_.Next(dump_["minigame"], t.actionWon);
+        if (moves.empty()) return false;
         awaited_ = "the role game's next move";
         for (const std::string& m : moves)
             if (!Command(m)) return false;
         return true;
     }
-    awaited_ = "CloseBtn";
-    return false;
+    // While the clock runs the tap games are won by tapping on open ground; a
+    // wanted loss lets the time run out.
+    if (!t.actionWon || !action.value("countdown", false)) return false;
+    return Command("press " + Coord(kOpenGround.x) + " " + Coord(kOpenGround.y)) &&
+           Command("release " + Coord(kOpenGround.x) + " " + Coord(kOpenGround.y));
 }
 
 bool AutoPlayer::OnLineUp(Try& t) {

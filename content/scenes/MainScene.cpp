@@ -34,6 +34,8 @@
 #include "content/ui/Screens.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
+#include "game/ui/MapUI.h"
+#include "game/ui/PopupGDPR.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UiMainLobby.h"
 #include "content/screens/EndScreens.h"
@@ -89,6 +91,15 @@ void FillCurrencyIcons(PlayerDataManager& store) {
     if (!store.DataTexture.IconCoinLuckyWheel) store.DataTexture.IconCoinLuckyWheel = RewardArt::Sprite("CoinHeap");
 }
 
+// The catalogue's levels in order: the map has a stone for each.
+std::vector<int> LevelIds() {
+    std::vector<int> ids;
+    mv::GameObject* catalogue = mv::GameObject::Find("GameLevelManager");
+    if (auto* levels = catalogue ? catalogue->GetComponent<GameLevelManager>() : nullptr)
+        for (const auto& [id, level] : levels->listLevel) ids.push_back(id);
+    return ids;
+}
+
 // The screens canvas (lobby, captions, the other screens), then the overlays above it.
 void BuildScreens(GameManager& gm) {
     mv::Transform* screens = screens::MakeCanvas("Canvas", screens::kScreensOrder);
@@ -101,6 +112,8 @@ void BuildScreens(GameManager& gm) {
     ui->luckyWheel = screens::BuildLuckyWheel(screens);
     screens::BuildWheelButton(*ui->UiMainLobby, *ui);
     ui->popupChestKey = screens::BuildChestPopup(screens);
+    ui->mapUI = screens::BuildMap(screens, LevelIds());
+    ui->popupGDPR = screens::BuildConsent(screens);
     screens::BuildCaptions(screens, *ui->UiMainLobby);
     ui->uITutorial = screens::BuildTutorial(screens::MakeCanvas("TutorialCanvas", screens::kTutorialOrder));
     screens::BuildTopBar(screens::MakeCanvas("TopCanvas", screens::kTopOrder));

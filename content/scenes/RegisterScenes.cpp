@@ -39,6 +39,7 @@ void RegisterScenes() {
     InstallArt();
     mv::Resources::Register("SoundManager", SoundManagerPrefab());
     screens::RegisterPopupResources();
+    screens::RegisterRatePopup();
 }
 
 }  // namespace moonvale

@@ -121,7 +121,7 @@ void Houses(mv::Transform* root) {
     struct Spot { glm::vec3 p; float yaw; bool blue; };
     const Spot spots[] = {
         {{-9, 0, 17}, 180, false}, {{9, 0, 18}, 190, true},   {{-17, 0, 7}, 120, true}, {{17, 0, 6}, 240, false},
-        {{-18, 0, -10}, 70, false}, {{-26, 0, 36}, 180, true}, {{-31, 0, 27}, 100, false}, {{28, 0, -4}, 250, true},
+        {{-18, 0, -10}, 70, false}, {{-26, 0, 36}, 180, true}, {{-40, 0, 24}, 100, false}, {{28, 0, -4}, 250, true},
         {{25, 0, -14}, 290, false}, {{-6, 0, 44}, 170, false}, {{7, 0, 44}, 190, true},  {{0, 0, -26}, 0, true},
     };
     for (const Spot& s : spots) Solid("Cottage", root, s.blue ? blue : red, s.p, s.yaw);
@@ -136,11 +136,12 @@ void Trees(mv::Transform* root) {
     for (int i = 0; i < 26; ++i) {
         float a = i * 0.2417f * 6.2832f;
         float radius = 30.f + 8.f * std::fabs(std::sin(i * 1.3f));
-        glm::vec3 p{radius * std::cos(a), 0.f, 8.f + radius * std::sin(a)};
-        if (InOrchard(p)) continue;
-        Solid("Tree", root, trees[i % 3], p, i * 37.f);
+        const glm::vec3 at{radius * std::cos(a), 0.f, 8.f + radius * std::sin(a)};
+        // The wolf's and the witch's views stay clear of trunks; the orchard has its own tree.
+        if (glm::distance(at, kWolfTarget) < 13.f || glm::distance(at, kWitchPlace) < 9.f || InOrchard(at)) continue;
+        Solid("Tree", root, trees[i % 3], at, i * 37.f);
     }
-    for (glm::vec3 p : {glm::vec3(-29, 0, 32), glm::vec3(-19, 0, 35), glm::vec3(-34, 0, 22), glm::vec3(27, 0, -9), glm::vec3(-13, 0, 40), glm::vec3(13, 0, 40)})
+    for (glm::vec3 p : {glm::vec3(-37, 0, 34), glm::vec3(-19, 0, 35), glm::vec3(-40, 0, 17), glm::vec3(27, 0, -9), glm::vec3(-13, 0, 40), glm::vec3(13, 0, 40)})
         if (!InOrchard(p)) Solid("Tree", root, trees[static_cast<int>(p.x) & 1], p);
 }
 

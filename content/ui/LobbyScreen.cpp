@@ -45,6 +45,7 @@ UiMainLobby* BuildLobby(mv::Transform* screens) {
     // The parchment card: the day, and the keys under it.
     mv::Image* map = Picture("MapImage", t, kTop, {0.f, -390.f}, {760.f, 340.f}, "Frame", colour::Parchment);
     lobby->MapImage = map->gameObject();
+    map->gameObject()->AddComponent<mv::Button>()->transition = mv::Button::Transition::Scale;  // opens the map
     lobby->currentLevelLobby = Label("currentLevelLobby", &map->transform(), kCenter, {0.f, 60.f}, {640.f, 140.f}, 120.f,
                                      "Day 1", colour::Ink);
     KeyRow(&map->transform(), {0.f, -80.f}, 96.f, lobby->listImgKeys);

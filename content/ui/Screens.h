@@ -1,6 +1,8 @@
 #pragma once
 // Builders of the main scene's screens and overlays, and the popup resources.
 // Draw order, lowest first: screens < tutorial < top bar < loading < waiting < message.
+#include <vector>
+
 namespace mv {
 class GameObject;
 class Transform;
@@ -13,6 +15,8 @@ class UiMainLobby;
 class UiTop;
 class UITutorial;
 class UISetting;
+class PopupGDPR;
+class MapUI;
 
 namespace screens {
 inline constexpr int kScreensOrder = 0, kTutorialOrder = 10, kTopOrder = 20, kLoadingOrder = 30;
@@ -29,6 +33,11 @@ mv::GameObject* BuildLoading(mv::Transform* canvas);
 UITutorial* BuildTutorial(mv::Transform* canvas);
 // The settings screen under screens (inactive).
 UISetting* BuildSettings(mv::Transform* screens);
+// The consent popup and the level map (a point per level of the catalogue), inactive.
+PopupGDPR* BuildConsent(mv::Transform* screens);
+MapUI* BuildMap(mv::Transform* screens, const std::vector<int>& levelIds);
+// "Popup/PopupRateGame" and the store's review sheet.
+void RegisterRatePopup();
 // The "popups" showcase: the waiting overlay over a night backdrop.
 void BuildPopupShowcase();
 // "Popup/PopupDialogCanvas" and "Popup/WaitingCanvas".

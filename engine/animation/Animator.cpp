@@ -178,7 +178,7 @@ const std::string& Animator::GetCurrentStateName() const {
     return state_ ? state_->name : kNone;
 }
 
-float Animator::normalizedTime() const { return clip_ ? stateTime_ / clip_->length : 0.f; }
+float Animator::normalizedTime() const { return clip_ ? static_cast<float>(stateTime_ / clip_->length) : 0.f; }
 
 void Animator::Awake() { Rebind(); }
 
@@ -214,7 +214,10 @@ void Animator::Update() {
             if (Param* p = Find(c.parameter, Type::Trigger); p && c.mode == ConditionMode::If) p->value = 0.f;
         Enter(*controller_->FindState(t->to), t->duration);
     }
-    RigPose target = clip_ ? RigClips::Sample(*clip_, stateTime_) : RigPose{};
+    // Looping clips are sampled at the time within the loop, taken in double.
+    const double clipTime = clip_ && clip_->loop && clip_->length > 0.f ? std::fmod(std::max(stateTime_, 0.0), clip_->length)
+                                                                         : std::min(stateTime_, 1e9);
+    RigPose target = clip_ ? RigClips::Sample(*clip_, static_cast<float>(clipTime)) : RigPose{};
     const float w = fadeDuration_ > 0.f ? fadeTime_ / fadeDuration_ : 1.f;
     pose_ = w < 1.f ? RigPose::Blend(fadeFrom_, target, w * w * (3.f - 2.f * w)) : target;
     if (!bound()) Rebind();

@@ -95,7 +95,7 @@ private:
     const AnimatorState* state_ = nullptr;
     const RigClip* clip_ = nullptr;
     int variant_ = 0;
-    float stateTime_ = 0.f;
+    double stateTime_ = 0.0;  // double: a looping state runs as long as the game does
     RigPose pose_, fadeFrom_;
     float fadeTime_ = 0.f, fadeDuration_ = 0.f;
     std::array<Bone, kRigPartCount> bones_;

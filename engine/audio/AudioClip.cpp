@@ -32,7 +32,10 @@ float SilentLength(const std::string& path) {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return 0.f;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) {
+        Debug::LogError("AudioClip unreadable: " + path + " (" + SDL_GetError() + ")");
+        return 0.f;
+    }
     SDL_FreeWAV(buffer);
     const int perSecond = spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
     return perSecond > 0 ? static_cast<float>(bytes) / perSecond : 0.f;

@@ -24,6 +24,10 @@ std::map<std::string, AutomationDriver::DumpSection>& Sections() {
     static std::map<std::string, AutomationDriver::DumpSection> s;
     return s;
 }
+std::map<std::string, AutomationDriver::ExitCheck>& ExitChecks() {
+    static std::map<std::string, AutomationDriver::ExitCheck> c;
+    return c;
+}
 bool Fail(CommandContext& c, const std::string& why) {
     c.error = why;
     return false;
@@ -36,14 +40,15 @@ bool NeedArgs(CommandContext& c, size_t n, const char* usage) {
 bool CmdFrames(CommandContext& c) {
     int n;
     if (!NeedArgs(c, 2, "frames N")) return false;
-    if (!AutomationDriver::ParseInt(c.args[1], n) || n < 0) return Fail(c, "frames: N must be a whole number >= 0");
+    if (!AutomationDriver::ParseInt(c.args[1], n) || n < 0 || n > AutomationDriver::kMaxFrames)
+        return Fail(c, "frames: N must be a whole number from 0 to " + std::to_string(AutomationDriver::kMaxFrames));
     c.driver.RunFrames(n);
     return true;
 }
 bool CmdWait(CommandContext& c) {
     float s;
     if (!NeedArgs(c, 2, "wait SECONDS")) return false;
-    if (!AutomationDriver::ParseFloat(c.args[1], s) || s < 0) return Fail(c, "wait: SECONDS must be a number >= 0");
+    if (!AutomationDriver::ParseSeconds(c.args[1], s)) return Fail(c, "wait: SECONDS must be a number from 0 to 86400");
     c.driver.RunFrames(static_cast<int>(std::ceil(s * 60.f - 1e-4f)));
     return true;
 }
@@ -62,8 +67,9 @@ bool CmdRelease(CommandContext& c) { return PointCommand(c, &Input::FeedRelease,
 bool CmdDrag(CommandContext& c) {
     float v[5];
     if (!NeedArgs(c, 6, "drag X1 Y1 X2 Y2 SECONDS")) return false;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 4; ++i)
         if (!AutomationDriver::ParseFloat(c.args[i + 1], v[i])) return Fail(c, "usage: drag X1 Y1 X2 Y2 SECONDS");
+    if (!AutomationDriver::ParseSeconds(c.args[5], v[4])) return Fail(c, "drag: SECONDS must be a number from 0 to 86400");
     int frames = std::max(1, static_cast<int>(std::lround(v[4] * 60.f)));
     Input::FeedPress(AutomationDriver::CanvasToScreen(v[0], v[1]));
     c.driver.RunFrames(1);
@@ -89,16 +95,20 @@ bool CmdClock(CommandContext& c) {
     const bool back = !a.empty() && a[0] == '-';
     if (!a.empty() && (a[0] == '+' || a[0] == '-')) a = a.substr(1);
     if (!AutomationDriver::ParseFloat(a, s) || s < 0) return Fail(c, "clock: expected +SECONDS, -SECONDS or pin");
+    const double to = Clock::OffsetSeconds() + (back ? -s : s);
+    if (to > AutomationDriver::kMaxClockSeconds || to < -AutomationDriver::kMaxClockSeconds)
+        return Fail(c, "clock: the clock may move at most a hundred years in all");
     Clock::Advance(back ? -s : s);
     return true;
 }
 bool CmdDump(CommandContext& c) {
     if (c.args.size() > 2) return Fail(c, "usage: dump [FILE]");
-    std::string text = c.driver.Dump().dump(2);
+    // Stored texts may hold any bytes: invalid UTF-8 is written as U+FFFD.
+    std::string text = c.driver.Dump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
     if (c.args.size() == 2) {
         std::ofstream out(c.args[1]);
+        if (out) out << text << "\n" << std::flush;
         if (!out) return Fail(c, "dump: cannot write " + c.args[1]);
-        out << text << "\n";
     } else {
         std::cout << text << std::endl;
     }
@@ -145,7 +155,8 @@ void AutomationDriver::RunFrames(int n) {
 }
 
 bool AutomationDriver::RunUntil(const std::function<bool()>& pred, float seconds) {
-    int limit = static_cast<int>(std::ceil(seconds * 60.f));
+    if (!(seconds >= 0.f)) seconds = 0.f;  // NaN too
+    int limit = static_cast<int>(std::ceil(std::min(seconds, kMaxSeconds) * 60.f));
     for (int i = 0; i <= limit; ++i) {
         if (pred()) return true;
         if (i < limit) frame_();
@@ -155,6 +166,13 @@ bool AutomationDriver::RunUntil(const std::function<bool()>& pred, float seconds
 
 std::vector<std::string> AutomationDriver::Tokenize(const std::string& line) {
     std::vector<std::string> out;
+    std::string error;
+    Tokenize(line, out, error);
+    return out;
+}
+
+bool AutomationDriver::Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error) {
+    out.clear();
     std::string cur;
     bool inQuote = false, have = false;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -176,7 +194,11 @@ std::vector<std::string> AutomationDriver::Tokenize(const std::string& line) {
         }
     }
     if (have) out.push_back(cur);
-    return out;
+    if (inQuote) {
+        error = "a quote is left open";
+        return false;
+    }
+    return true;
 }
 
 bool AutomationDriver::ParseFloat(const std::string& s, float& out) {
@@ -188,6 +210,13 @@ bool AutomationDriver::ParseFloat(const std::string& s, float& out) {
         return false;
     }
 }
+bool AutomationDriver::ParseSeconds(const std::string& s, float& out) {
+    return ParseFloat(s, out) && out >= 0.f && out <= kMaxSeconds;
+}
+
+void AutomationDriver::RegisterExitCheck(const std::string& n, ExitCheck c) { ExitChecks()[n] = std::move(c); }
+void AutomationDriver::UnregisterExitCheck(const std::string& n) { ExitChecks().erase(n); }
+
 bool AutomationDriver::ParseInt(const std::string& s, int& out) {
     try {
         size_t used = 0;
@@ -230,32 +259,84 @@ nlohmann::json AutomationDriver::Dump() const {
 }
 
 bool AutomationDriver::Execute(const std::string& line, int lineNo, std::string& error, bool& quit) {
-    auto args = Tokenize(line);
-    if (args.empty() || args[0][0] == '#') return true;
+    if (line.find('\0') != std::string::npos) {
+        error = "the line holds a NUL byte";
+        return false;
+    }
+    std::vector<std::string> args;
+    std::string why;
+    const bool split = Tokenize(line, args, why);
+    if (!args.empty() && args[0][0] == '#') return true;
+    if (!split) {
+        error = why;
+        return false;
+    }
+    if (args.empty()) return true;
     auto it = Commands().find(args[0]);
     if (it == Commands().end()) {
         error = "unknown command '" + args[0] + "'";
         return false;
     }
     CommandContext ctx{*this, args, lineNo, "", false};
-    bool ok = it->second(ctx);
+    bool ok = false;
+    try {
+        ok = it->second(ctx);
+    } catch (const std::exception& e) {
+        // No command may end the run with an exception: it fails its line instead.
+        ctx.error = args[0] + ": " + e.what();
+    }
     quit = ctx.quit;
     if (!ok) error = ctx.error.empty() ? "failed" : ctx.error;
     return ok;
 }
 
+namespace {
+// Like getline, but a line longer than the limit (a binary file, /dev/zero) stops the read.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    int ch;
+    bool any = false;
+    while ((ch = in.get()) != std::char_traits<char>::eof()) {
+        any = true;
+        if (ch == '\n') return true;
+        if (line.size() >= AutomationDriver::kMaxLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        line += static_cast<char>(ch);
+    }
+    return any;
+}
+
+// What printing the line back would show: control bytes and NULs as '?'.
+std::string Printable(const std::string& line) {
+    std::string out = line.substr(0, 200);
+    for (char& ch : out)
+        if (static_cast<unsigned char>(ch) < 0x20 && ch != '\t') ch = '?';
+    return out;
+}
+}  // namespace
+
 int AutomationDriver::Run(std::istream& in, const std::string& scriptName) {
     std::string line;
     int lineNo = 0;
-    while (std::getline(in, line)) {
+    bool tooLong = false;
+    auto fail = [&](const std::string& error) {
+        std::cerr << scriptName << ":" << lineNo << ": " << error << "\n  in: " << Printable(line) << std::endl;
+        return 1;
+    };
+    while (ReadLine(in, line, tooLong)) {
         ++lineNo;
+        if (tooLong) return fail("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
         std::string error;
         bool quit = false;
-        if (!Execute(line, lineNo, error, quit)) {
-            std::cerr << scriptName << ":" << lineNo << ": " << error << "\n  in: " << line << std::endl;
-            return 1;
-        }
+        if (!Execute(line, lineNo, error, quit)) return fail(error);
         if (quit) break;
+    }
+    for (auto& [name, check] : ExitChecks()) {
+        std::string why = check();
+        if (!why.empty()) return fail(why);
     }
     return 0;
 }

@@ -49,9 +49,26 @@ public:
     // Canvas units (1080 wide, origin top left) <-> screen pixels (origin bottom left).
     static glm::vec2 CanvasToScreen(float x, float y);
 
+    // Splits a line into words; "..." keeps spaces, \" and \\ escape inside quotes.
     static std::vector<std::string> Tokenize(const std::string& line);
+    // The same, false (with error set) for a quote left open.
+    static bool Tokenize(const std::string& line, std::vector<std::string>& out, std::string& error);
     static bool ParseFloat(const std::string& s, float& out);
     static bool ParseInt(const std::string& s, int& out);
+
+    // Bounds of what one command may ask for, so a typo cannot run a script for days.
+    static constexpr int kMaxFrames = 10'000'000;
+    static constexpr float kMaxSeconds = 86400.f;            // a day of game time
+    static constexpr double kMaxClockSeconds = 3.2e9;        // about a hundred years
+    static constexpr size_t kMaxLineBytes = 64 * 1024;
+    // A duration in 0..kMaxSeconds; false otherwise (NaN, negative, "1e9", "5s").
+    static bool ParseSeconds(const std::string& s, float& out);
+
+    // Checked when a script ends (at quit or its last line): a non-empty answer fails the
+    // run with that reason (for example a preference store that refused to save).
+    using ExitCheck = std::function<std::string()>;
+    static void RegisterExitCheck(const std::string& name, ExitCheck check);
+    static void UnregisterExitCheck(const std::string& name);
 
 private:
     FrameFn frame_;

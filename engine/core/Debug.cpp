@@ -25,13 +25,18 @@ const char* Prefix(LogLevel l) {
 }
 }  // namespace
 
-void Debug::Write(LogLevel level, const std::string& text) {
+namespace {
+void Record(LogLevel level, const std::string& text, bool always) {
     auto& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);  // services may log from worker threads
     s.entries.push_back({level, text});
-    if (s.entries.size() > kKeptMessages) s.entries.pop_front();
-    if (s.enabled && s.echo) std::fprintf(stderr, "[%s] %s\n", Prefix(level), text.c_str());
+    if (s.entries.size() > Debug::kKeptMessages) s.entries.pop_front();
+    if ((s.enabled || always) && s.echo) std::fprintf(stderr, "[%s] %s\n", Prefix(level), text.c_str());
 }
+}  // namespace
+
+void Debug::Write(LogLevel level, const std::string& text) { Record(level, text, false); }
+void Debug::LogErrorAlways(const std::string& text) { Record(LogLevel::Error, text, true); }
 void Debug::Log(const std::string& t) { Write(LogLevel::Info, t); }
 void Debug::LogWarning(const std::string& t) { Write(LogLevel::Warning, t); }
 void Debug::LogError(const std::string& t) { Write(LogLevel::Error, t); }

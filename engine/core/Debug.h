@@ -20,6 +20,9 @@ public:
     static void LogWarning(const std::string& text);
     static void LogError(const std::string& text);
     static void Write(LogLevel level, const std::string& text);
+    // For failures the player must hear of even in the shipped game (a save that
+    // did not reach the disk): printed whatever the log switch says.
+    static void LogErrorAlways(const std::string& text);
 
     // The shipped game switches the log off; messages are still recorded.
     static void SetLogEnabled(bool enabled);

@@ -2,6 +2,7 @@
 // The engine instance: owns scenes, objects, modules and time, and runs the frame:
 // input -> posted work -> scene operations -> starts -> fixed steps (physics,
 // triggers) -> Update -> routines -> tweens -> LateUpdate -> render -> destroys.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -56,13 +57,14 @@ public:
     // Time.
     float deltaTime() const { return deltaTime_; }
     float unscaledDeltaTime() const { return unscaledDeltaTime_; }
-    float time() const { return time_; }
-    float unscaledTime() const { return unscaledTime_; }
+    // Times since start, in double: a float stops advancing after about six days.
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
     float fixedDeltaTime() const { return fixedDeltaTime_; }
     void SetFixedDeltaTime(float f) { fixedDeltaTime_ = f; }
     float timeScale() const { return timeScale_; }
     void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
-    int frameCount() const { return frameCount_; }
+    int64_t frameCount() const { return frameCount_; }
     int targetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int f) { targetFrameRate_ = f; }
     bool inFixedStep() const { return inFixedStep_; }
@@ -107,9 +109,11 @@ private:
     void DestroyComponentNow(Component* c);
     void SortModules();
 
-    float deltaTime_ = 0, unscaledDeltaTime_ = 0, time_ = 0, unscaledTime_ = 0;
+    float deltaTime_ = 0, unscaledDeltaTime_ = 0;
+    double time_ = 0, unscaledTime_ = 0;
     float fixedDeltaTime_ = 0.02f, timeScale_ = 1.f, fixedAccumulator_ = 0;
-    int frameCount_ = 0, targetFrameRate_ = 60;
+    int64_t frameCount_ = 0;
+    int targetFrameRate_ = 60;
     bool inFixedStep_ = false;
 
     std::vector<std::unique_ptr<Scene>> scenes_;
@@ -124,7 +128,7 @@ private:
     std::unordered_map<Component*, int> listIndex_[kListCount];
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
-    struct Delayed { Ref<Object> obj; float due; };
+    struct Delayed { Ref<Object> obj; double due; };
     std::vector<Delayed> delayedDestroys_;
     int constructionDepth_ = 0;
     std::vector<Ref<Component>> constructionQueue_;
@@ -160,12 +164,12 @@ void DestroyImmediate(Object* obj);
 struct Time {
     static float deltaTime() { return Engine::Get().deltaTime(); }
     static float unscaledDeltaTime() { return Engine::Get().unscaledDeltaTime(); }
-    static float time() { return Engine::Get().time(); }
-    static float unscaledTime() { return Engine::Get().unscaledTime(); }
+    static double time() { return Engine::Get().time(); }
+    static double unscaledTime() { return Engine::Get().unscaledTime(); }
     static float fixedDeltaTime() { return Engine::Get().fixedDeltaTime(); }
     static float timeScale() { return Engine::Get().timeScale(); }
     static void SetTimeScale(float s) { Engine::Get().SetTimeScale(s); }
-    static int frameCount() { return Engine::Get().frameCount(); }
+    static int64_t frameCount() { return Engine::Get().frameCount(); }
 };
 
 struct Application {

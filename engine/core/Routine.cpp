@@ -134,8 +134,8 @@ bool RoutineScheduler::Ready(const RoutineWait& w) const {
     if (w.kind != RoutineWait::None && eng.frameCount() <= w.frame) return false;  // never the same frame
     switch (w.kind) {
         case RoutineWait::None: return true;
-        case RoutineWait::Seconds: return eng.time() + 1e-6f >= w.due;
-        case RoutineWait::Realtime: return eng.unscaledTime() + 1e-6f >= w.due;
+        case RoutineWait::Seconds: return eng.time() + 1e-6 >= w.due;
+        case RoutineWait::Realtime: return eng.unscaledTime() + 1e-6 >= w.due;
         case RoutineWait::Frame: return true;
         case RoutineWait::Until: return w.predicate && w.predicate();
         case RoutineWait::Other: return !IsRunning(w.other);

@@ -23,8 +23,8 @@ class RoutineScheduler;
 
 struct RoutineWait {
     enum Kind { None, Seconds, Realtime, Frame, Until, Child, Other } kind = None;
-    float due = 0.f;
-    int frame = 0;
+    double due = 0.0;
+    int64_t frame = 0;
     std::function<bool()> predicate;
     std::coroutine_handle<> child;
     uint64_t other = 0;

@@ -35,7 +35,7 @@ struct SceneOperation {
     enum Kind { Load, Unload } kind;
     int buildIndex;
     LoadSceneMode mode;
-    int requestedFrame;
+    int64_t requestedFrame;
     std::shared_ptr<AsyncOperation> op;
 };
 

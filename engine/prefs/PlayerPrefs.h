@@ -1,6 +1,9 @@
 #pragma once
 // The key/value preference store: integers, floats and texts under text keys.
 // Every set is written through to SQLite (WAL) and is durable once it returns.
+// A set the file refuses (read-only, locked by another program) is reported on
+// stderr whatever the log switch says, kept in memory (reads see it) and retried
+// with the next set.
 #include <functional>
 #include <map>
 #include <string>
@@ -31,8 +34,28 @@ public:
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static void Save() {}  // writes are already durable
-    // Runs writes as one: a process killed part way keeps none of them.
+    // Runs writes as one: a process killed part way keeps none of them. When the
+    // file refuses the group, all of its changes are kept in memory like a refused set.
     static void Together(const std::function<void()>& writes);
+
+    // A value that cannot be read as the type asked for is kept under "KEY.corrupt"
+    // (older copies move to "KEY.corrupt.1" ... up to kKeptCopies in all) before the
+    // getter returns its default. KeepAside does the same for a text the game could
+    // not parse.
+    static constexpr int kKeptCopies = 5;
+    static void KeepAside(const std::string& key, const std::string& text);
+    static std::string KeptKey(const std::string& key, int age);
+
+    // The reason of the first set of this run that the file refused ("" when none);
+    // it stays set after a retry succeeds, so a run can report that saving failed.
+    static std::string SaveError();
+    // How many changes are held in memory, not yet in the file.
+    static size_t UnsavedCount();
+    // Called once a run, at the first refused set, with the reason (the game shows it).
+    static void SetSaveFailedHandler(std::function<void(const std::string&)> handler);
+    // While sets keep failing, the file is tried again at most this often (a locked
+    // file makes each try wait); sets in between are only kept in memory.
+    static void SetRetryInterval(double seconds);
 
     // Changes with every write, delete, open and close: a reader that keeps a
     // value may re-read it only when this moved.

@@ -4,8 +4,8 @@
 
 namespace mv {
 namespace {
-// The type column holds the index of the value's alternative in PlayerPrefs::Value.
-enum ValueType { kInt = 0, kFloat = 1, kText = 2 };
+// The type column holds the index of the value's alternative in PlayerPrefs::Value
+// (kept for tools that read the file; reads go by the value's storage class).
 
 // The value column has no declared type, so SQLite keeps what is bound as is.
 const char* const kSchema =
@@ -30,14 +30,15 @@ std::string ColumnText(sqlite3_stmt* st, int col) {
     return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, col))) : std::string();
 }
 
-// False for a row of unknown type (written by something else): treated as missing.
-bool ColumnValue(sqlite3_stmt* st, int typeCol, PlayerPrefs::Value& out) {
-    switch (sqlite3_column_int(st, typeCol)) {
-        case kInt: out = static_cast<int>(sqlite3_column_int64(st, typeCol + 1)); return true;
-        case kFloat: out = static_cast<float>(sqlite3_column_double(st, typeCol + 1)); return true;
-        case kText: out = ColumnText(st, typeCol + 1); return true;
+StoredValue ColumnValue(sqlite3_stmt* st, int col) {
+    StoredValue v;
+    switch (sqlite3_column_type(st, col)) {
+        case SQLITE_INTEGER: v.kind = StoredValue::Kind::Integer; v.integer = sqlite3_column_int64(st, col); break;
+        case SQLITE_FLOAT: v.kind = StoredValue::Kind::Real; v.real = sqlite3_column_double(st, col); break;
+        case SQLITE_NULL: v.kind = StoredValue::Kind::Null; break;
+        default: v.kind = StoredValue::Kind::Text; v.text = ColumnText(st, col); break;  // text or blob
     }
-    return false;
+    return v;
 }
 
 // Resets a cached statement on every way out of an operation.
@@ -61,6 +62,8 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, std::stri
         return Abandon(false);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // Another program holding a write lock is waited for briefly before a write fails.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // The first read of a file that is not a database fails here with "file is not a database".
     if (!Exec("PRAGMA journal_mode=WAL", error) || !Exec("PRAGMA synchronous=NORMAL", error) ||
         !Check(error) || !Exec(kSchema, error))
@@ -103,6 +106,11 @@ bool PrefsDatabase::Commit() {
     if (db_ && Exec("COMMIT", error)) return true;
     lastError_ = error;
     return false;
+}
+
+void PrefsDatabase::Rollback() {
+    std::string error;
+    if (db_) Exec("ROLLBACK", error);
 }
 
 bool PrefsDatabase::Exec(const char* sql, std::string& error) {
@@ -149,12 +157,15 @@ bool PrefsDatabase::Run(sqlite3_stmt* st) {
     return false;
 }
 
-bool PrefsDatabase::Get(const std::string& key, PlayerPrefs::Value& out) {
+bool PrefsDatabase::Get(const std::string& key, StoredValue& out) {
     StmtScope scope{Prepared(kGet)};
     if (!scope.st) return false;
     BindText(scope.st, 1, key);
     const int rc = sqlite3_step(scope.st);
-    if (rc == SQLITE_ROW) return ColumnValue(scope.st, 0, out);
+    if (rc == SQLITE_ROW) {
+        out = ColumnValue(scope.st, 1);
+        return true;
+    }
     if (rc != SQLITE_DONE) Fail("read");
     return false;
 }
@@ -189,14 +200,12 @@ bool PrefsDatabase::DeleteAll() {
     return scope.st && Run(scope.st);
 }
 
-std::map<std::string, PlayerPrefs::Value> PrefsDatabase::All() {
-    std::map<std::string, PlayerPrefs::Value> out;
+std::map<std::string, StoredValue> PrefsDatabase::All() {
+    std::map<std::string, StoredValue> out;
     StmtScope scope{Prepared(kAll)};
     if (!scope.st) return out;
     int rc;
-    PlayerPrefs::Value v;
-    while ((rc = sqlite3_step(scope.st)) == SQLITE_ROW)
-        if (ColumnValue(scope.st, 1, v)) out.emplace(ColumnText(scope.st, 0), v);
+    while ((rc = sqlite3_step(scope.st)) == SQLITE_ROW) out.emplace(ColumnText(scope.st, 0), ColumnValue(scope.st, 2));
     if (rc != SQLITE_DONE) Fail("read");
     return out;
 }

@@ -12,8 +12,22 @@ struct sqlite3_stmt;
 
 namespace mv {
 
+// A value as the file holds it: the storage class SQLite reports, not the type
+// column, so a value another program wrote (a float under an integer key, a
+// NULL) is seen as what it is.
+struct StoredValue {
+    enum class Kind { Integer, Real, Text, Null };
+    Kind kind = Kind::Null;
+    long long integer = 0;
+    double real = 0;
+    std::string text;
+};
+
 class PrefsDatabase {
 public:
+    // How long a write waits for another program's lock before it fails.
+    static constexpr int kBusyTimeoutMs = 250;
+
     PrefsDatabase() = default;
     ~PrefsDatabase() { Close(); }
     PrefsDatabase(const PrefsDatabase&) = delete;
@@ -28,18 +42,20 @@ public:
     bool isOpen() const { return db_ != nullptr; }
 
     // False when the key is missing.
-    bool Get(const std::string& key, PlayerPrefs::Value& out);
+    bool Get(const std::string& key, StoredValue& out);
     bool Set(const std::string& key, const PlayerPrefs::Value& value);
     bool Has(const std::string& key);
     bool Delete(const std::string& key);
     bool DeleteAll();
-    std::map<std::string, PlayerPrefs::Value> All();
+    std::map<std::string, StoredValue> All();
 
     const std::string& lastError() const { return lastError_; }
+    void SetLastError(const std::string& text) { lastError_ = text; }
 
     // Groups the writes between them into one durable write (all or none).
     bool Begin();
     bool Commit();
+    void Rollback();
 
 private:
     enum Stmt { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kStmtCount };

@@ -45,6 +45,11 @@ std::shared_ptr<Texture> Texture::Placeholder() {
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     int w = 0, h = 0, n = 0;
+    // A damaged header can claim any size: look before the decoder allocates for it.
+    if (stbi_info(path.c_str(), &w, &h, &n) && (w > kMaxSide || h > kMaxSide)) {
+        Debug::LogError("Texture too large (" + std::to_string(w) + " x " + std::to_string(h) + "): " + path);
+        return Placeholder();
+    }
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data) {
         Debug::LogError("Texture not found or unreadable: " + path);

@@ -45,6 +45,8 @@ public:
     static std::shared_ptr<Texture> Load(const std::string& path);
     static std::shared_ptr<Texture> Placeholder();
     bool isPlaceholder() const { return placeholder_; }
+    // Image files wider or taller than this are refused (a phone's GPU takes no more).
+    static constexpr int kMaxSide = 8192;
 
 private:
     int width_, height_;

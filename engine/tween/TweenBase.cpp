@@ -25,7 +25,7 @@ float TweenBase::Duration() const {
 
 float TweenBase::Elapsed() const {
     const TweenData* d = Data();
-    return d ? std::max(0.f, d->position - d->delay) : 0.f;
+    return d ? static_cast<float>(std::max(0.0, d->position - d->delay)) : 0.f;
 }
 
 int TweenBase::CompletedLoops() const {

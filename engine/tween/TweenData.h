@@ -44,7 +44,7 @@ struct TweenData {
     int iteration = 0;       // loop the current position is in
     float duration = 0.f;    // one loop (a sequence: its timeline's length)
     float delay = 0.f;
-    float position = 0.f;    // on the tween's own timeline, delay included
+    double position = 0.0;   // on the tween's own timeline, delay included (double: endless loops run for days)
     float seqTime = -1.f;    // a sequence's inner time; -1 before its first move
     float lastAppend = 0.f;  // where a sequence's Join places the next tween
 

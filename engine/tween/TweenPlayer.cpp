@@ -32,13 +32,13 @@ float TweenPlayer::PlacedLength(const TweenData& d) {
     return d.delay + d.duration * static_cast<float>(FiniteLoops(d));
 }
 
-void TweenPlayer::Goto(TweenData& d, float position, bool fire) {
-    const float total = TotalLength(d);
-    position = std::clamp(position, 0.f, total);
+void TweenPlayer::Goto(TweenData& d, double position, bool fire) {
+    const double total = TotalLength(d);
+    position = std::clamp(position, 0.0, total);
     if (position + kEndSnap >= total) position = total;
     d.position = position;
     d.touched = true;
-    const float local = position - d.delay;
+    const double local = position - d.delay;
     if (local < 0.f) {  // waiting out the delay (or rewound into it)
         if (d.started && d.kind == TweenKind::Tweener) ApplyValue(d, 0.f);
         if (d.started && d.kind == TweenKind::Sequence) MoveSequence(d, 0.f, false);
@@ -51,8 +51,9 @@ void TweenPlayer::Goto(TweenData& d, float position, bool fire) {
     int iteration = FiniteLoops(d) - 1;
     float t = 1.f;
     if (!finished && d.duration > 0.f) {
-        iteration = static_cast<int>(std::floor(local / d.duration));
-        t = (local - static_cast<float>(iteration) * d.duration) / d.duration;
+        const double loops = std::min(std::floor(local / d.duration), double(std::numeric_limits<int>::max() - 1));
+        iteration = static_cast<int>(loops);
+        t = static_cast<float>(std::clamp((local - loops * d.duration) / d.duration, 0.0, 1.0));
     }
     if (d.loopType == LoopType::Yoyo && iteration % 2 == 1) t = 1.f - t;
     const int previous = d.iteration;

@@ -14,7 +14,7 @@ public:
 
     // Puts a tween at a position on its own timeline (delay included) and applies
     // the value there. Callbacks fire when fireCallbacks is set.
-    void Goto(TweenData& d, float position, bool fireCallbacks);
+    void Goto(TweenData& d, double position, bool fireCallbacks);
     // Jumps to the end (an endless loop ends after its first loop), fires OnComplete.
     void Complete(TweenData& d);
     // Back to the start, start values applied; callbacks at time 0 fire again on replay.

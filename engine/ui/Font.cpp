@@ -1,12 +1,13 @@
 #include "engine/ui/Font.h"
-#include "BuildPaths.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stb_truetype.h>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
+#include "engine/ui/FontCheck.h"
 
 namespace mv {
 
@@ -34,6 +35,12 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
         return nullptr;
     }
     std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The font library trusts every offset in the file: a cut or scrambled font is refused here.
+    std::string why;
+    if (!FontCheck::Validate(data.data(), data.size(), &why)) {
+        Debug::LogError("Font damaged: " + path + " (" + why + ")");
+        return nullptr;
+    }
     std::shared_ptr<Font> f(new Font());
     if (!f->Init(std::move(data), path)) {
         Debug::LogError("Font unreadable: " + path);
@@ -42,16 +49,27 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     return f;
 }
 
+std::shared_ptr<Font> Font::LoadFirst(const std::vector<std::string>& paths) {
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (auto f = Load(paths[i])) {
+            if (i > 0) Debug::LogError("Font " + paths[0] + " could not be used; drawing text with " + paths[i]);
+            return f;
+        }
+    }
+    Debug::LogError("No bundled font could be used: texts are not drawn");
+    return nullptr;
+}
+
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font = Load(std::string(MOONVALE_SOURCE_DIR) + "/assets/fonts/Roboto-Regular.ttf");
+    // Either bundled face stands in for the other when its file is missing or damaged.
+    static std::shared_ptr<Font> font =
+        LoadFirst({Assets::Path("fonts/Roboto-Regular.ttf"), Assets::Path("fonts/Roboto-Black.ttf")});
     return font;
 }
 
 std::shared_ptr<Font> Font::Heavy() {
-    static std::shared_ptr<Font> font = [] {
-        auto f = Load(std::string(MOONVALE_SOURCE_DIR) + "/assets/fonts/Roboto-Black.ttf");
-        return f ? f : Default();
-    }();
+    static std::shared_ptr<Font> font =
+        LoadFirst({Assets::Path("fonts/Roboto-Black.ttf"), Assets::Path("fonts/Roboto-Regular.ttf")});
     return font;
 }
 
@@ -86,6 +104,11 @@ Glyph Font::Rasterise(uint32_t cp) {
     int w = x1 - x0, h = y1 - y0;
     glm::ivec2 at;
     if (w <= 0 || h <= 0) return g;
+    if (w > kAtlasWidth || h > kMaxAtlasHeight) {  // a glyph box no atlas can hold (a damaged font)
+        Debug::LogWarning("Font glyph " + std::to_string(cp) + " is " + std::to_string(w) + " x " + std::to_string(h) +
+                          " pixels; not drawn");
+        return g;
+    }
     while (!packer_->Pack(w, h, at))
         if (!GrowAtlas()) {
             Debug::LogWarning("Font atlas full; glyph " + std::to_string(cp) + " not drawn");

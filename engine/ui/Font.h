@@ -26,7 +26,10 @@ public:
     static constexpr float kBaseSize = 48.f;
 
     // Loads a .ttf file; null (logged) when it is missing or unreadable.
+    // A file that fails FontCheck is refused with an error naming it and the fault.
     static std::shared_ptr<Font> Load(const std::string& path);
+    // The first of paths that loads; an error names the first when another stands in.
+    static std::shared_ptr<Font> LoadFirst(const std::vector<std::string>& paths);
     // The bundled font (assets/fonts/Roboto-Regular.ttf), loaded once.
     static std::shared_ptr<Font> Default();
     // The heavy weight of the same family (assets/fonts/Roboto-Black.ttf), for titles

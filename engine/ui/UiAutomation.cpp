@@ -164,8 +164,8 @@ bool CmdUntil(CommandContext& c) {
     bool wantVisible = c.args[2] == "visible";
     if (!wantVisible && c.args[2] != "hidden") return Fail(c, usage);
     float seconds = 10.f;
-    if (c.args.size() == 4 && (!AutomationDriver::ParseFloat(c.args[3], seconds) || seconds < 0))
-        return Fail(c, usage);
+    if (c.args.size() == 4 && !AutomationDriver::ParseSeconds(c.args[3], seconds))
+        return Fail(c, "until: SECONDS must be a number from 0 to 86400");
     std::string why;
     auto state = [&] {
         GameObject* el = UiAutomation::FindElement(name);

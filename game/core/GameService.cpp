@@ -16,11 +16,16 @@ void GameService::Start() {
     // Placed in the start scene: asking for the instance keeps it across loads.
     Instance();
     try {
-        AnalyticsPlatform::CheckAndFixDependencies([this](AnalyticsPlatform::DependencyStatus status) {
+        // The answer comes on a later frame: this service may be gone by then (a second
+        // copy made by a reloaded start scene is destroyed in favour of the kept one).
+        mv::Ref<GameService> self(this);
+        AnalyticsPlatform::CheckAndFixDependencies([self](AnalyticsPlatform::DependencyStatus status) {
+            GameService* service = self.get();
+            if (!service) return;
             if (status == AnalyticsPlatform::DependencyStatus::Available) {
-                firebaseReady = VerifyFirebase::Done;
+                service->firebaseReady = VerifyFirebase::Done;
             } else {
-                firebaseReady = VerifyFirebase::Error;
+                service->firebaseReady = VerifyFirebase::Error;
                 mv::Debug::LogError("firebase Ready  Error");
             }
         });

@@ -27,6 +27,7 @@ public:
     bool TryGetLevelData(int id, Level*& level) const override;
     bool TryGetMapInfoFromLevel(int key, SceneInGame& scene) const override;
     bool TryGetNextLevel(int id, Level*& level) override;
+    int LevelCount() const override { return static_cast<int>(dataLevel.levels.size()); }
     void HoldLevel(int id) override;
 
     void BuildIndex();

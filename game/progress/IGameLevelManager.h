@@ -11,6 +11,8 @@ public:
     virtual bool TryGetLevelData(int id, Level*& level) const = 0;
     virtual bool TryGetMapInfoFromLevel(int key, SceneInGame& scene) const = 0;
     virtual bool TryGetNextLevel(int id, Level*& level) = 0;
+    // How many records the authored catalogue holds.
+    virtual int LevelCount() const { return 0; }
     // Grows the catalogue, as TryGetNextLevel does past its end, until it holds
     // level id. A catalogue that cannot grow keeps what it has.
     virtual void HoldLevel(int id) { (void)id; }

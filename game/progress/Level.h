@@ -43,10 +43,6 @@ public:
     bool isMove = false, isThink = false, isItems = false, isLook = false;
     int TimeAction = 0;
     ItemData items;
-    // Set when the role-action scene has drawn this run's culprit (levels 27 and
-    // above): the line-up keeps it, so the clue shown after the role game is the
-    // culprit's own item.
-    bool culpritDrawn = false;
 
     int SetRoler() const;
     void SetTarget();

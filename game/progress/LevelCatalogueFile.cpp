@@ -1,6 +1,8 @@
 #include "game/progress/LevelCatalogueFile.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -8,6 +10,31 @@
 
 namespace moonvale {
 namespace {
+
+// A whole number that fits an int; anything else in the file is an error, never a cast
+// out of range (2e117 as a suspect index).
+int Whole(const nlohmann::json& j) {
+    if (j.is_number_integer()) {
+        const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                                                 : j.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                                                       j.get<int64_t>() <= std::numeric_limits<int>::max();
+        if (fits) return static_cast<int>(j.get<int64_t>());
+    } else if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+    } else if (!j.is_number()) {
+        return j.get<int>();  // throws the library's type error
+    }
+    throw std::out_of_range("not a whole number that fits: " + j.dump());
+}
+
+float Coordinate(const nlohmann::json& j) {
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > 1e6) throw std::out_of_range("not a usable coordinate: " + j.dump());
+    return static_cast<float>(d);
+}
 
 Outfit ParseOutfit(const nlohmann::json& j) {
     Outfit o;
@@ -22,7 +49,7 @@ Outfit ParseOutfit(const nlohmann::json& j) {
 }
 
 Character ParseCharacter(const nlohmann::json& j) {
-    return Character{ParseOutfit(j.at("character")), j.at("target").get<int>()};
+    return Character{ParseOutfit(j.at("character")), Whole(j.at("target"))};
 }
 
 // dictCharacter is an object keyed "0".."n-1", or an array in key order.
@@ -37,7 +64,11 @@ std::map<int, Character> ParseDict(const nlohmann::json& j) {
 }
 
 Role ParseRole(const nlohmann::json& j) {
-    if (j.is_number_integer()) return static_cast<Role>(j.get<int>());
+    if (j.is_number()) {
+        const int n = Whole(j);
+        if (n < static_cast<int>(Role::Hunter) || n > static_cast<int>(Role::Lycan)) throw std::runtime_error("unknown role " + j.dump());
+        return static_cast<Role>(n);
+    }
     Role r;
     if (!RoleFromName(j.get<std::string>(), r)) throw std::runtime_error("unknown role " + j.dump());
     return r;
@@ -46,20 +77,20 @@ Role ParseRole(const nlohmann::json& j) {
 Level ParseLevel(const nlohmann::json& j) {
     Level l;
     l.dictCharacter = ParseDict(j.at("dictCharacter"));
-    l.ID = j.at("ID").get<int>();
-    l.IDScene = j.at("IDScene").get<int>();
-    l.NumberOfObject = j.at("NumberOfObject").get<int>();
-    l.MoneyBonus = j.at("MoneyBonus").get<int>();
+    l.ID = Whole(j.at("ID"));
+    l.IDScene = Whole(j.at("IDScene"));
+    l.NumberOfObject = Whole(j.at("NumberOfObject"));
+    l.MoneyBonus = Whole(j.at("MoneyBonus"));
     for (auto& p : j.value("PointPos", nlohmann::json::array()))
-        l.PointPos.emplace_back(p.at(0).get<float>(), p.at(1).get<float>(), p.at(2).get<float>());
-    l.Roler = j.at("Roler").get<int>();
+        l.PointPos.emplace_back(Coordinate(p.at(0)), Coordinate(p.at(1)), Coordinate(p.at(2)));
+    l.Roler = Whole(j.at("Roler"));
     l.Role = ParseRole(j.at("Role"));
     l.ItemRoler = j.value("ItemRoler", std::vector<std::string>{});
     l.isMove = j.value("isMove", false);
     l.isThink = j.value("isThink", false);
     l.isItems = j.value("isItems", false);
     l.isLook = j.value("isLook", false);
-    l.TimeAction = j.at("TimeAction").get<int>();
+    l.TimeAction = Whole(j.at("TimeAction"));
     if (j.contains("items")) l.items.ItemList = j.at("items").value("ItemList", std::vector<std::string>{});
     return l;
 }
@@ -76,7 +107,7 @@ std::vector<Level> LevelCatalogueFile::ParseLevels(const nlohmann::json& j) {
 std::vector<SceneInGame> LevelCatalogueFile::ParseScenes(const nlohmann::json& j) {
     std::vector<SceneInGame> out;
     const nlohmann::json& list = j.is_object() ? j.at("scenes") : j;
-    for (auto& s : list) out.push_back({s.at("ID").get<int>(), s.value("NameScene", ""), s.at("buildIndex").get<int>()});
+    for (auto& s : list) out.push_back({Whole(s.at("ID")), s.value("NameScene", ""), Whole(s.at("buildIndex"))});
     return out;
 }
 
@@ -84,7 +115,7 @@ DataLevel LevelCatalogueFile::LoadLevels() {
     try {
         return DataLevel{ParseLevels(ContentPaths::ReadDataJson("levels.json"))};
     } catch (const std::exception& e) {
-        mv::Debug::LogError(std::string("levels.json: ") + e.what());
+        mv::Debug::LogError(ContentPaths::DataFile("levels.json") + ": " + e.what());
         return {};
     }
 }
@@ -93,7 +124,7 @@ std::vector<SceneInGame> LevelCatalogueFile::LoadScenes() {
     try {
         return ParseScenes(ContentPaths::ReadDataJson("scenes.json"));
     } catch (const std::exception& e) {
-        mv::Debug::LogError(std::string("scenes.json: ") + e.what());
+        mv::Debug::LogError(ContentPaths::DataFile("scenes.json") + ": " + e.what());
         return {};
     }
 }

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/IntMath.h"
 #include "game/progress/LevelConstraint.h"
 
 namespace moonvale {
 
 int LevelTypeInfo::IncreaseLevel(const LevelConstraint& constraint) {
     int n = constraint.GetLevelCount(levelType);
-    ++currentLevel;
+    currentLevel = mv::SaturatingAdd(currentLevel, 1);
     maxLevel = std::max(maxLevel, currentLevel);
     if (n < maxLevel) {
         currentLevel = 1;

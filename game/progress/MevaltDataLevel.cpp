@@ -1,6 +1,8 @@
 #include "game/progress/MevaltDataLevel.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/IntMath.h"
+#include "game/progress/JsonNumber.h"
 #include "game/progress/PlayerDataManager.h"
 
 namespace moonvale {
@@ -61,9 +63,38 @@ LevelType MevaltDataLevel::GetNextLevelType() const {
     return static_cast<LevelType>(next >= kLevelTypeCount ? 0 : next);
 }
 
+bool MevaltDataLevel::FitsConstraint(const LevelConstraint& constraint, std::string& why) {
+    // A constraint with no entries at all (not set up yet) can only rule out unknown types.
+    const bool hasEntries = !constraint.startIndexes.empty();
+    auto known = [&](LevelType t) {
+        const int i = static_cast<int>(t);
+        return i >= 0 && i < kLevelTypeCount && (!hasEntries || i < static_cast<int>(constraint.startIndexes.size()));
+    };
+    if (!known(levelType)) {
+        why = "levelType " + std::to_string(static_cast<int>(levelType)) + " has no level scenes";
+        return false;
+    }
+    for (auto& [type, info] : LevelTypesIndex()) {
+        if (!known(info.levelType) || info.levelType != type) {
+            why = "the entry " + LevelTypeName(type) + " names levelType " + std::to_string(static_cast<int>(info.levelType));
+            return false;
+        }
+        const int count = hasEntries ? constraint.GetLevelCount(type) : 0;
+        if (info.currentLevel < 1 || (count > 0 && info.currentLevel > count)) {
+            why = "currentLevel " + std::to_string(info.currentLevel) + " is outside 1.." + std::to_string(count);
+            return false;
+        }
+    }
+    if (displayLevel < 1) {
+        why = "displayLevel " + std::to_string(displayLevel) + " is below 1";
+        return false;
+    }
+    return true;
+}
+
 void MevaltDataLevel::IncreaseLevel() {
     isKeyCollected = false;
-    ++displayLevel;
+    displayLevel = mv::SaturatingAdd(displayLevel, 1);
     Save();
     Info(levelType).IncreaseLevel(GetLevelConstraint());
     levelType = GetNextLevelType();
@@ -104,16 +135,17 @@ std::unique_ptr<MevaltDataLevel> MevaltDataLevel::FromJson(const std::string& te
     auto record = std::make_unique<MevaltDataLevel>();
     record->levelTypesIndex.clear();
     // Missing members keep their initial values; LevelType and DisplayLevel are copies.
-    if (j.contains("levelType")) record->levelType = static_cast<LevelType>(j.at("levelType").get<int>());
-    if (j.contains("displayLevel")) record->displayLevel = j.at("displayLevel").get<int>();
+    record->levelType = static_cast<LevelType>(JsonNumber::Member(j, "levelType", 0));
+    record->displayLevel = JsonNumber::Member(j, "displayLevel", record->displayLevel);
     if (j.contains("isKeyCollected")) record->isKeyCollected = j.at("isKeyCollected").get<bool>();
     if (j.contains("levelTypesIndex")) {
         for (auto& [name, v] : j.at("levelTypesIndex").items()) {
             if (name != LevelTypeName(LevelType::Normal)) continue;
             LevelTypeInfo info;
-            info.levelType = static_cast<LevelType>(v.value("levelType", 0));
-            info.currentLevel = v.value("currentLevel", 1);
-            info.maxLevel = v.value("maxLevel", info.maxLevel);
+            if (!v.is_object()) throw nlohmann::json::type_error::create(302, "a level type entry must be an object", &v);
+            info.levelType = static_cast<LevelType>(JsonNumber::Member(v, "levelType", 0));
+            info.currentLevel = JsonNumber::Member(v, "currentLevel", 1);
+            info.maxLevel = JsonNumber::Member(v, "maxLevel", info.maxLevel);
             record->levelTypesIndex[LevelType::Normal] = info;
         }
     }

@@ -51,6 +51,10 @@ public:
     void Save();
     std::string ToString();
 
+    // False, with why set, when the record names a level type or level the constraint
+    // lacks (a stored record that would fail when Play is tapped).
+    bool FitsConstraint(const LevelConstraint& constraint, std::string& why);
+
     nlohmann::json ToJson();
     // Throws nlohmann::json::exception for text that is not a record.
     static std::unique_ptr<MevaltDataLevel> FromJson(const std::string& text);

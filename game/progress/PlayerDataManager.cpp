@@ -1,5 +1,6 @@
 #include "game/progress/PlayerDataManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/progress/MevaltDataLevel.h"
@@ -29,18 +30,23 @@ void PlayerDataManager::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-MevaltDataLevel* PlayerDataManager::GetDataLevel(const LevelConstraint&) {
+MevaltDataLevel* PlayerDataManager::GetDataLevel(const LevelConstraint& levelConstraint) {
     std::string text = PlayerPrefs::GetString(kDataLevel, "");
     std::unique_ptr<MevaltDataLevel> record;
     if (text.empty()) {
         record = std::make_unique<MevaltDataLevel>();
     } else {
+        std::string why;
         try {
             record = MevaltDataLevel::FromJson(text);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            why = e.what();
             record = nullptr;
         }
+        // A readable record naming what the constraint lacks is as damaged as unreadable text.
+        if (record && !record->FitsConstraint(levelConstraint, why)) record = nullptr;
         if (!record) {
+            mv::Debug::LogError("\"DataLevel\" is damaged: " + why);
             // Keep the damaged text, then store a fresh record in its place.
             KeepUnreadableText(kDataLevel, text);
             record = std::make_unique<MevaltDataLevel>();

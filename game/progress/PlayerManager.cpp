@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/progress/IGameLevelManager.h"
@@ -26,6 +27,10 @@ void PlayerManager::OnDestroy() {
 
 void PlayerManager::Load() {
     std::string text = mv::PlayerPrefs::GetString(kPlayerData, "");
+    const Level* def = GameManager::Instance ? GameManager::Instance->LevelDefault : nullptr;
+    const int defaultId = def ? def->ID : 1;
+    const int catalogue = IGameLevelManager::Instance ? IGameLevelManager::Instance->LevelCount() : 0;
+    const int maxId = catalogue + PlayerProfile::kIdsPastCatalogue;
     bool read = false;
     if (!text.empty()) {
         try {
@@ -35,10 +40,12 @@ void PlayerManager::Load() {
             KeepUnreadableText(kPlayerData, text);
         }
     }
-    if (!read) {
-        const Level* def = GameManager::Instance ? GameManager::Instance->LevelDefault : nullptr;
-        profile_ = PlayerProfile::New(def ? def->ID : 1);
-    }
+    if (!read) profile_ = PlayerProfile::New(defaultId);
+    // Readable but impossible entries (id 0, 10^12, repeats) are dropped, the text kept first.
+    if (read && profile_.DropInvalidEntries(maxId)) KeepUnreadableText(kPlayerData, text);
+    if (profile_.EnsurePlayableLevel(defaultId, maxId))
+        mv::Debug::LogWarning("\"playerData\" had no unlocked level; unlocked level " +
+                              std::to_string(profile_.ListLevel.back().idLevel));
     // Levels past the authored records exist only in memory: make them again, so
     // a relaunch resumes at the profile's level instead of at none.
     if (IGameLevelManager::Instance) {

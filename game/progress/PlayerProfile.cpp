@@ -1,5 +1,10 @@
 #include "game/progress/PlayerProfile.h"
 
+#include <algorithm>
+#include <unordered_set>
+
+#include "game/progress/JsonNumber.h"
+
 namespace moonvale {
 
 PlayerProfile PlayerProfile::New(int defaultLevelId) {
@@ -60,13 +65,39 @@ nlohmann::json PlayerProfile::ToJson() const {
 PlayerProfile PlayerProfile::FromJson(const std::string& text) {
     nlohmann::json j = nlohmann::json::parse(text);
     PlayerProfile p;
-    p.Dollar = j.at("Dollar").get<int>();
-    for (const auto& e : j.at("ListLevel")) {
-        int state = e.at("state").get<int>();
+    p.Dollar = JsonNumber::Int(j.at("Dollar"));
+    const nlohmann::json& list = j.at("ListLevel");
+    if (!list.is_array()) throw nlohmann::json::type_error::create(302, "ListLevel must be an array", &list);
+    p.ListLevel.reserve(list.size());
+    for (const auto& e : list) {
+        int state = JsonNumber::Int(e.at("state"));
         if (state != 0 && state != 1) throw nlohmann::json::other_error::create(501, "bad level state", &e);
-        p.ListLevel.push_back({e.at("idLevel").get<int>(), static_cast<LevelState>(state), e.at("countLose").get<int>()});
+        p.ListLevel.push_back(
+            {JsonNumber::Int(e.at("idLevel")), static_cast<LevelState>(state), JsonNumber::Int(e.at("countLose"))});
     }
     return p;
+}
+
+bool PlayerProfile::DropInvalidEntries(int maxId) {
+    std::unordered_set<int> seen;
+    seen.reserve(ListLevel.size());
+    const size_t before = ListLevel.size();
+    std::erase_if(ListLevel, [&](const LevelPlayerProfile& e) {
+        return e.idLevel < 1 || e.idLevel > maxId || !seen.insert(e.idLevel).second;
+    });
+    if (ListLevel.size() == before) return false;
+    Touch();
+    return true;
+}
+
+bool PlayerProfile::EnsurePlayableLevel(int defaultLevelId, int maxId) {
+    int lastComplete = 0;
+    for (const auto& e : ListLevel) {
+        if (e.state == LevelState::Unlock) return false;
+        lastComplete = std::max(lastComplete, e.idLevel);
+    }
+    UnlockLevel(lastComplete > 0 ? std::min(lastComplete + 1, maxId) : defaultLevelId);
+    return true;
 }
 
 }  // namespace moonvale

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/IntMath.h"
+
 namespace moonvale {
 
 enum class LevelState : int32_t { Unlock = 0, Complete = 1 };
@@ -16,7 +18,7 @@ struct LevelPlayerProfile {
     LevelState state = LevelState::Unlock;
     int countLose = 0;
     void CompleteLevel() { state = LevelState::Complete; }
-    void AddcountLose() { ++countLose; }
+    void AddcountLose() { countLose = mv::SaturatingAdd(countLose, 1); }
 };
 
 class PlayerProfile {
@@ -46,8 +48,18 @@ public:
     void LoseGame(int idLevel);
     int CoutLose(int ID) const;
     int GetLastLevelID() const;
-    void AddDollar(int n) { Dollar += n; }
-    void DeductDollarr(int n) { Dollar -= n; }
+    void AddDollar(int n) { Dollar = mv::SaturatingAdd(Dollar, n); }
+    void DeductDollarr(int n) { Dollar = mv::SaturatingSub(Dollar, n); }
+
+    // Level ids a profile may hold: beyond the catalogue, won levels reuse records,
+    // but nobody plays a hundred thousand of them.
+    static constexpr int kIdsPastCatalogue = 100000;
+    // Drops entries whose id is outside 1..maxId or repeats an earlier one; true when any
+    // was dropped (the stored text was damaged).
+    bool DropInvalidEntries(int maxId);
+    // A profile with no unlocked entry gets the level after its last complete one (or
+    // defaultLevelId) unlocked, so there is always a level to play; true when it did.
+    bool EnsurePlayableLevel(int defaultLevelId, int maxId);
 
     nlohmann::json ToJson() const;
     // Throws nlohmann::json::exception for text that is not a profile.

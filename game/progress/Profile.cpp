@@ -1,5 +1,6 @@
 #include "game/progress/Profile.h"
 
+#include "engine/core/IntMath.h"
 #include "game/progress/PlayerDataManager.h"
 
 namespace moonvale {
@@ -14,17 +15,17 @@ int Profile::GetGold() const { return Store().GetGold(); }
 int Profile::GetKey() const { return Store().GetKey(); }
 
 void Profile::AddGold(int goldBonus, const std::string& /*analytic*/) {
-    Store().SetGold(Store().GetGold() + goldBonus);
+    Store().SetGold(mv::SaturatingAdd(Store().GetGold(), goldBonus));
     Notify(TypeItem::Coin);
 }
 
 void Profile::SpendGold(int goldSpend) {
-    Store().SetGold(Store().GetGold() - goldSpend);
+    Store().SetGold(mv::SaturatingSub(Store().GetGold(), goldSpend));
     Notify(TypeItem::Coin);
 }
 
 void Profile::AddKey(int amount, const std::string& /*analytic*/) {
-    Store().SetKey(Store().GetKey() + amount);
+    Store().SetKey(mv::SaturatingAdd(Store().GetKey(), amount));
     if (amount == 1) Notify(TypeItem::Key);
 }
 

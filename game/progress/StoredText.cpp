@@ -5,10 +5,10 @@
 
 namespace moonvale {
 
-std::string CorruptKeyOf(const std::string& key) { return key + ".corrupt"; }
+std::string CorruptKeyOf(const std::string& key) { return mv::PlayerPrefs::KeptKey(key, 0); }
 
 void KeepUnreadableText(const std::string& key, const std::string& text) {
-    mv::PlayerPrefs::SetString(CorruptKeyOf(key), text);
+    mv::PlayerPrefs::KeepAside(key, text);  // older copies move to "<key>.corrupt.1" and on
     mv::Debug::LogError("unreadable \"" + key + "\" kept under \"" + CorruptKeyOf(key) + "\"");
 }
 

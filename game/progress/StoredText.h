@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a stored text that could not be read under "<key>.corrupt" before the key
-// is overwritten with a fresh record, so a damaged save leaves a trace.
+// is overwritten with a fresh record, so a damaged save leaves a trace. Earlier
+// copies are kept too ("<key>.corrupt.1" is the one before), five in all.
 #include <string>
 
 namespace moonvale {

@@ -37,7 +37,6 @@ constexpr float kTimeUp = 0.1f;      // a timer at or below this counts as run o
 constexpr float kTimerStep = 0.02f;  // per frame, not scaled by the frame time
 constexpr float kLowTime = 5.f;
 constexpr float kSeerFov = 6.f, kSeerFovDone = 6.3f;
-constexpr int kRedrawnFromLevel = 27;
 
 SoundManager* Sound() { return SoundManager::Instance(); }
 void Show(const mv::Ref<mv::GameObject>& go, bool shown) {
@@ -132,15 +131,9 @@ void ActionManager::SetUp() {
 }
 
 void ActionManager::PrepareRecord(Level& level) {
-    if (GameManager::Instance->CurrentLevel() < kRedrawnFromLevel) return;
-    // The clue must be the culprit's own item, so the culprit is drawn here, before
-    // the clue, and the line-up keeps it (culpritDrawn).
-    level.Roler = level.SetRoler();
-    level.SetTarget();
-    level.SetFuntion();
-    level.ItemRoler.clear();
-    level.SetItemRoler();
-    level.culpritDrawn = true;
+    // A play of a redrawn level starts here: its culprit is drawn before any clue
+    // names it, and the line-up (a revive too) keeps it.
+    if (GameManager::Instance->CurrentLevel() >= Level::kRedrawnFrom) level.RedrawCulprit();
 }
 
 mv::Routine ActionManager::ShowRoleAction() {

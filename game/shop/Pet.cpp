@@ -64,7 +64,7 @@ void Pet::SetRun(bool run) {
 
 void Pet::Update() {
     if (!canMove_) return;
-    float now = mv::Time::time();
+    const double now = mv::Time::time();
     glm::vec3 pos = transform().position();
     if (owner) {
         if (glm::distance(targetPosition, owner->transform().position()) >= maxDistanceFromOwner) {
@@ -85,7 +85,7 @@ void Pet::Update() {
     else Step(mv::Time::deltaTime());
 }
 
-void Pet::Rest(float now) {
+void Pet::Rest(double now) {
     SetRun(false);
     if (actionFinishTime > now) return;
     if (mv::Random::value() > actionRatio) {

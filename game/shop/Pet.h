@@ -24,11 +24,11 @@ public:
     mv::Ref<mv::CharacterController> controller;
     glm::vec3 targetPosition{0.f};
     glm::quat targetRotation{1.f, 0.f, 0.f, 0.f};
-    float nextMoveTime = 0.f;  // game-time clock
+    double nextMoveTime = 0.0;  // game-time clock
     mv::Ref<ExampleCharacter> owner;
     glm::vec3 ownerOffset{0.f};
     float maxDistanceFromOwner = 0.f;
-    float actionFinishTime = 0.f;
+    double actionFinishTime = 0.0;
     // Where the current target was picked from (the pet, or its owner plus offset).
     glm::vec3 pickedFrom{0.f};
 
@@ -47,7 +47,7 @@ public:
 
 private:
     void PickNewPosition();
-    void Rest(float now);
+    void Rest(double now);
     void Step(float dt);
     void SetRun(bool run);
     bool canMove_ = true;

@@ -20,6 +20,8 @@ class X_Ray;
 class RoundAskUI;
 class UITutorial;
 class UISetting;
+class PopupGDPR;
+class MapUI;
 class PopupRewardEndGame;
 class LuckyWheel;
 class PopupChestKey;
@@ -37,6 +39,8 @@ public:
     mv::Ref<moonvale::RoundAskUI> roundAskUI;
     mv::Ref<moonvale::UITutorial> uITutorial;
     mv::Ref<moonvale::UISetting> uISetting;
+    mv::Ref<moonvale::PopupGDPR> popupGDPR;
+    mv::Ref<moonvale::MapUI> mapUI;
     mv::Ref<mv::GameObject> Loading;
     mv::Ref<moonvale::PopupRewardEndGame> PopupRewardEndGame;
     mv::Ref<moonvale::LuckyWheel> luckyWheel;

@@ -26,6 +26,8 @@
 #include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
+#include "game/ui/MapUI.h"
+#include "game/ui/PopupGDPR.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/KeySlots.h"
 #include "game/ui/UiController.h"
@@ -66,6 +68,8 @@ void UiMainLobby::Awake() {
     if (btnSkin) btnSkin->onClick.AddListener([this] { OnClickShopSkin(); });
     if (btnSetting) btnSetting->onClick.AddListener([this] { OnClickBtnSetting(); });
     if (btnGift) btnGift->onClick.AddListener([this] { OnClickBtnGift(); });
+    if (auto* map = MapImage ? MapImage->GetComponent<mv::Button>() : nullptr)
+        map->onClick.AddListener([this] { OnClickMap(); });
 }
 
 void UiMainLobby::ActiveMainLobby() {
@@ -201,6 +205,11 @@ void UiMainLobby::OnClickShopSkin() {
 void UiMainLobby::OnClickBtnSetting() {
     ButtonSound();
     if (auto* ui = Controller(); ui && ui->uISetting) ui->uISetting->Show(true, true);
+}
+
+void UiMainLobby::OnClickMap() {
+    ButtonSound();
+    if (auto* ui = Controller(); ui && ui->mapUI) ui->mapUI->Show(true, false);
 }
 
 void UiMainLobby::OnClickBtnGift() {

@@ -66,6 +66,7 @@ public:
     void OnClickShopSkin();
     void OnClickBtnSetting();
     void OnClickBtnGift();
+    void OnClickMap();
     void OnRewardGift();
     // Whether the gift is offered: never taken, or its wait is over.
     bool IsShowGift();

@@ -1,5 +1,6 @@
 // The role-action controller over the real scene: the timeline per role, the
 // countdown and its warning, the end rules, the help and the result.
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -301,7 +302,6 @@ TEST_F(ActionManagerTest, RedrawnLevelsDrawTheCulpritBeforeTheClue) {
     for (int round = 0; round < 2; ++round) {
         Open(Role::Wolf, 30);
         Level* level = Record();
-        EXPECT_TRUE(level->culpritDrawn);
         const Outfit& o = level->dictCharacter.at(level->Roler).character;
         ASSERT_FALSE(level->ItemRoler.empty());
         std::set<std::string> seen;
@@ -322,10 +322,21 @@ TEST_F(ActionManagerTest, RedrawnLevelsDrawTheCulpritBeforeTheClue) {
     }
 }
 
-TEST_F(ActionManagerTest, LevelsUpToTwentySixKeepTheirCulprit) {
-    Open(Role::Wolf, 26);
-    Level* level = Record();
-    EXPECT_FALSE(level->culpritDrawn);
+TEST_F(ActionManagerTest, OnlyRedrawnLevelsRebuildTheCulpritItemsOnOpening) {
+    // A marker in the record's culprit items survives the opening only where the
+    // culprit is kept.
+    for (int level : {Level::kRedrawnFrom - 1, Level::kRedrawnFrom}) {
+        SCOPED_TRACE(level);
+        OnLevel(level);
+        Record()->ItemRoler.push_back("Marker");
+        mv::SceneManager::LoadSceneAsync(2, mv::LoadSceneMode::Additive);
+        Frames(2);
+        const auto& items = Record()->ItemRoler;
+        bool kept = std::find(items.begin(), items.end(), "Marker") != items.end();
+        EXPECT_EQ(kept, level < Level::kRedrawnFrom);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ActionManagerTest, HelpAddsTimeAndShowsTheBadgeForThreeSeconds) {

@@ -24,6 +24,7 @@
 #include "game/investigation/ThinkOfSuspect.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IPlayerProgressManager.h"
+#include "game/roles/ActionManager.h"
 #include "game/standin/ServiceCalls.h"
 #include "tests/support/GameFixture.h"
 
@@ -63,17 +64,17 @@ protected:
         EXPECT_TRUE(LobbyManager::instance && LobbyManager::instance->StartGame);
         return *LobbyManager::instance;
     }
-    // The lobby's play button, then the role action's close: the level scene loads.
+    // The lobby's play button, the role action won, then its close: the level scene loads.
     void StartFromTheLobby() {
         UiMainLobby* lobby = GameManager::Instance->UiController()->UiMainLobby.get();
         ASSERT_NE(lobby, nullptr);
         lobby->BtnPlay()->onClick.Invoke();
-        mv::GameObject* close = nullptr;
-        for (int i = 0; i < 120 && !close; ++i) {
-            Frames(1);
-            close = mv::GameObject::Find("WinClose");
-        }
-        ASSERT_NE(close, nullptr) << "no role action";
+        for (int i = 0; i < 120 && !ActionManager::manager; ++i) Frames(1);
+        ASSERT_NE(ActionManager::manager, nullptr) << "no role action";
+        Frames(1);
+        ActionManager::manager->EndAction(true);
+        mv::GameObject* close = mv::GameObject::Find("WinClose");
+        ASSERT_NE(close, nullptr) << "no result panel";
         close->GetComponent<mv::Button>()->onClick.Invoke();
     }
     Level& Record() {

@@ -3,7 +3,6 @@
 // level whose record plays a chosen role.
 #include <string>
 
-#include "content/LevelJump.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/audio/AudioSource.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/progress/IGameLevelManager.h"
+#include "game/progress/IPlayerProgressManager.h"
 #include "game/roles/ActionManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/VibrationController.h"
@@ -25,16 +25,24 @@ protected:
 
     // Opens the role-action scene of `level`, its record playing `role` for `seconds`.
     moonvale::ActionManager& Open(Role role, int level = 7, int seconds = 30) {
-        MainScene();
-        std::string why;
-        EXPECT_TRUE(moonvale::LevelJump::Apply(level, why)) << why;
-        Frames(1);
+        OnLevel(level);
         moonvale::Level* record = Record();
         record->Role = role;
         record->TimeAction = seconds;
         mv::SceneManager::LoadSceneAsync(2, mv::LoadSceneMode::Additive);
         Frames(2);
         return *moonvale::ActionManager::manager;
+    }
+    // The main scene with levels below `level` complete and `level` current.
+    void OnLevel(int level) {
+        MainScene();
+        moonvale::PlayerProfile& profile = moonvale::IPlayerProgressManager::Instance->CurrentProfile();
+        for (int id = 1; id < level; ++id) {
+            profile.UnlockLevel(id);
+            profile.CompleteLevel(id);
+        }
+        profile.UnlockLevel(level);
+        Frames(1);
     }
     moonvale::Level* Record() {
         moonvale::Level* record = nullptr;
