@@ -18,6 +18,7 @@
 #include "content/autoplay/AutoPlayer.h"
 #include "content/Boot.h"
 #include "content/Showcase.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -39,6 +40,18 @@
 #include "game/progress/SaveFailedNotice.h"
 
 namespace {
+
+long long WallNs() {
+    timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+// With --bench-start-ns: how far start-up has come, for the suite's profile.
+long long gStartNs = 0;
+void StartupMark(const char* what) {
+    if (gStartNs > 0) std::printf("startup: %s %.1f ms after exec\n", what, (WallNs() - gStartNs) / 1e6);
+}
 
 struct Options {
     bool headless = false;
@@ -259,11 +272,6 @@ int RunHeadless(const Options& o) {
 
 constexpr int kMainSceneIndex = 1;  // the lobby's scene
 
-long long WallNs() {
-    timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
-}
 
 // One windowed frame: events, the game's frame, drawing, presentation.
 struct WindowedFrame {
@@ -277,6 +285,7 @@ struct WindowedFrame {
         window.PumpEvents();
         mv::Input::SetScreenSize(window.drawableSize());
         engine.Tick(dt);
+        if (!firstDrawn) StartupMark("first frame ticked");
         window.Swap();
         if (startNs > 0) PrintStartup();
         firstDrawn = true;
@@ -315,7 +324,9 @@ int RunWindowed(const Options& o) {
     wo.width = o.windowW;
     wo.height = o.windowH;
     wo.vsync = o.bench.scenes.empty();  // measurements run unthrottled
+    StartupMark("window asked");
     auto window = mv::Window::Open(wo, &error);
+    StartupMark("window open");
     if (!window) {
         std::fprintf(stderr, "moonvale: %s\n", error.c_str());
         return 1;
@@ -323,8 +334,11 @@ int RunWindowed(const Options& o) {
     int rc = 0;
     {
         mv::Engine engine;  // destroyed before the window: the renderer frees GL objects
+        // The sound device opens while the renderer starts and the first frames draw.
+        engine.Module<mv::AudioSystem>().OpenInBackground();
         auto& renderer = engine.Module<mv::Renderer>();
         if (!renderer.Init(window->isGLES())) return 1;
+        StartupMark("renderer ready");
         renderer.SetUiProvider([]() -> const mv::UiDrawList* {
             auto* ui = mv::Engine::Get().FindModule<mv::UiSystem>();
             return ui ? &ui->BuildDrawList() : nullptr;
@@ -335,6 +349,7 @@ int RunWindowed(const Options& o) {
         });
         moonvale::RegisterContent();
         moonvale::RegisterBenchCommands(o.bench.frames);
+        StartupMark("content registered");
         WindowedFrame frame{*window, engine, renderer, false, o.benchStartNs};
         // The bench scenes first; a script then measures the game in the same process.
         if (!o.bench.scenes.empty()) rc = moonvale::RunBench(o.bench, [&frame] { frame(mv::Engine::kHeadlessStep); });
@@ -358,6 +373,8 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    gStartNs = o.benchStartNs;
+    StartupMark("main entered");
     if (!o.showcase.empty() && !moonvale::RegisterShowcase(o.showcase)) {
         std::fprintf(stderr, "moonvale: unknown showcase '%s' (known: %s)\n", o.showcase.c_str(),
                      moonvale::ShowcaseNames());

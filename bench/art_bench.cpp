@@ -1,12 +1,13 @@
 // Cost of the procedural art, drawn from scratch each iteration: the whole icon
 // atlas, the first icon sprite a fresh library is asked for, one shop skin and
-// one eye sheet. The baseline fills a plain 128 x 128 texture, so the others can
+// one eye sheet, the screens' atlas. The baseline fills a plain 128 x 128 texture, so the others can
 // be read as ratios against it in the same run.
 #include <benchmark/benchmark.h>
 
 #include "content/art/ArtLibrary.h"
 #include "content/art/FacePainter.h"
 #include "content/art/SkinPainter.h"
+#include "content/art/UiArt.h"
 #include "engine/core/Debug.h"
 
 namespace {
@@ -29,6 +30,17 @@ void BM_WholeAtlas(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeAtlas)->Unit(benchmark::kMillisecond);
+
+// The screens' whole atlas (panels, pills, buttons, UI icons), drawn from scratch:
+// read against BM_WholeAtlas above.
+void BM_ScreensAtlas(benchmark::State& state) {
+    mv::Debug::SetEcho(false);
+    for (auto _ : state) {
+        UiArt::ClearCache();
+        benchmark::DoNotOptimize(UiArt::Atlas()->pixels().data());
+    }
+}
+BENCHMARK(BM_ScreensAtlas)->Unit(benchmark::kMillisecond);
 
 void BM_FirstSpriteHatCrown(benchmark::State& state) {
     for (auto _ : state) {

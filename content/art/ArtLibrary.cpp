@@ -34,13 +34,15 @@ std::shared_ptr<mv::Texture> Cached(const std::string& key, const std::function<
 
 void LayOutAtlas() {
     Cache& c = TheCache();
-    c.atlas = std::make_shared<mv::Texture>(ArtLibrary::AtlasSize, ArtLibrary::AtlasSize, "IconAtlas");
+    const int perRow = ArtLibrary::AtlasSize / ArtLibrary::CellSize;
+    const int count = static_cast<int>(IconPainter::Names().size());
+    const int rows = std::clamp((count + perRow - 1) / perRow, 1, perRow);
+    c.atlas = std::make_shared<mv::Texture>(ArtLibrary::AtlasSize, rows * ArtLibrary::CellSize, "IconAtlas");
     // Transparent everywhere (Texture::Fill would round each pixel for the same zeros).
     std::fill(c.atlas->pixels().begin(), c.atlas->pixels().end(), uint8_t{0});
-    const int perRow = ArtLibrary::AtlasSize / ArtLibrary::CellSize;
     int cell = 0;
     for (const std::string& name : IconPainter::Names()) {
-        if (cell >= perRow * perRow) {
+        if (cell >= perRow * rows) {
             mv::Debug::LogError("Icon atlas is full; " + name + " left out");
             break;
         }

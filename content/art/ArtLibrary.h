@@ -13,6 +13,8 @@ namespace moonvale {
 
 class ArtLibrary {
 public:
+    // The atlas is AtlasSize wide and as many rows of cells tall as the icons fill
+    // (at most AtlasSize): no texture memory for rows nobody uses.
     static constexpr int AtlasSize = 2048, CellSize = 128;
 
     // An icon ("HatCrown", "Skin3", "Coin", "Card0"...) as a cell of the atlas; null

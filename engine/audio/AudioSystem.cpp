@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Debug.h"
@@ -21,6 +20,7 @@ constexpr int kMixRate = 22050;
 void AudioSystem::SetDeviceAllowed(bool allowed) { g_deviceAllowed = allowed; }
 
 AudioSystem::~AudioSystem() {
+    EnsureOpen();  // a background open ends before the mixer is closed
     clips_.clear();
     if (open_) {
         Mix_HaltChannel(-1);
@@ -41,18 +41,37 @@ bool AudioSystem::TryOpen() {
 }
 
 bool AudioSystem::EnsureOpen() {
+    if (opening_.valid()) open_ = opening_.get();
     if (attempted_) return open_;
     attempted_ = true;
     if (!g_deviceAllowed) return false;
-    open_ = TryOpen();
-    if (!open_) {
+    open_ = Open();
+    return open_;
+}
+
+void AudioSystem::OpenInBackground() {
+    if (attempted_) return;
+    attempted_ = true;
+    if (!g_deviceAllowed) return;
+    // Only this thread touches the mixer until EnsureOpen takes the result.
+    opening_ = std::async(std::launch::async, [this] {
+        const bool open = Open();
+        SDL_TLSCleanup();  // SDL's per-thread error text, kept for threads it did not start
+        return open;
+    });
+}
+
+bool AudioSystem::Open() {
+    bool open = TryOpen();
+    if (!open) {
         // No sound card (servers, CI): SDL's dummy driver still mixes, so the game
-        // behaves the same; it only fails where SDL has no audio at all.
+        // behaves the same; it only fails where SDL has no audio at all. A hint, not
+        // the environment: other threads may be reading it.
         Debug::LogWarning(std::string("Audio: no device (") + SDL_GetError() + "), using the dummy driver");
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        open_ = TryOpen();
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        open = TryOpen();
     }
-    if (!open_) {
+    if (!open) {
         Debug::LogWarning(std::string("Audio: running silent: ") + SDL_GetError());
         return false;
     }
@@ -68,8 +87,7 @@ bool AudioSystem::EnsureOpen() {
 std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& name) {
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second;
-    EnsureOpen();
-    auto clip = AudioClip::Decode(name, open_, bytesPerSecond_);
+    auto clip = AudioClip::Open(name);
     clips_[name] = clip;
     return clip;
 }

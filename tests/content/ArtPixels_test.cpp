@@ -31,7 +31,9 @@ uint64_t HashAll(int count, Get get) {
     return h;
 }
 
-constexpr uint64_t kAtlasHash = 0xd24a96566f80764cull;  // with the fourteen card faces and the Seer's places
+// With the verdict screens' icons, the fourteen card faces and the Seer's places,
+// the atlas cut to the rows they fill.
+constexpr uint64_t kAtlasHash = 0x587e0163c99fb049ull;
 const char* const kStorySkins[] = {"Wolf", "Witch", "Villager0", "Villager1", "Villager2", "Villager3"};
 const char* const kStoryFaces[] = {"EyeWolf", "EyeSad", "MouthWolf", "MouthSad"};
 

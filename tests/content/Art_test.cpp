@@ -48,8 +48,12 @@ TEST(ArtCatalogue, GameIconsExistAndNoTwoSpritesShareACell) {
         ASSERT_NE(s, nullptr) << n;
         EXPECT_TRUE(cells.insert({s->rect.x, s->rect.y}).second) << n;
         EXPECT_LE(s->rect.x + s->rect.z, ArtLibrary::AtlasSize);
-        EXPECT_LE(s->rect.y + s->rect.w, ArtLibrary::AtlasSize);
+        EXPECT_LE(s->rect.y + s->rect.w, s->texture->height());
     }
+    // The atlas holds its icons and no empty row of cells.
+    const int perRow = ArtLibrary::AtlasSize / ArtLibrary::CellSize;
+    const int rows = static_cast<int>((ArtLibrary::IconNames().size() + perRow - 1) / perRow);
+    EXPECT_EQ(ArtLibrary::Atlas()->height(), rows * ArtLibrary::CellSize);
 }
 
 TEST(ArtDeterminism, DrawingAgainGivesIdenticalPixels) {

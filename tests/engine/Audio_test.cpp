@@ -82,6 +82,58 @@ TEST_P(AudioTest, DeviceOpensWithTheDummyDriverOrStaysSilentWhenNotAllowed) {
     EXPECT_EQ(s->clip->chunk() != nullptr, GetParam());
 }
 
+// Loading reads a WAV file's header only; the samples are decoded when the clip is
+// first played, and the length known before matches the decoded one.
+TEST_P(AudioTest, ClipsDecodeOnFirstPlayWithTheLengthTheirHeaderGave) {
+    auto* s = Source("sounds/Long");
+    EXPECT_FALSE(s->clip->decoded());
+    EXPECT_NEAR(s->clip->length(), 2.f, 1e-4f);
+    s->Play();
+    EXPECT_EQ(s->clip->decoded(), GetParam());
+    EXPECT_EQ(s->channel() >= 0, GetParam());
+    if (GetParam()) {
+        auto decoded = AudioClip::Decode("sounds/Long", true, AudioSystem::Get().bytesPerSecond());
+        EXPECT_NEAR(decoded->length(), s->clip->length(), 1e-3f);
+    }
+    Seconds(1.9f);
+    EXPECT_TRUE(s->isPlaying());
+    Seconds(0.2f);
+    EXPECT_FALSE(s->isPlaying());
+}
+
+// A file with a good header and bad samples: logged once when first played, then
+// the clip plays silently instead of reading the file again.
+TEST_P(AudioTest, ClipThatCannotBeDecodedLogsOnceAndStaysSilent) {
+    {
+        std::fstream f(dir / "sounds/Long.wav", std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(20);
+        const uint16_t unknownFormat = 0x7777;
+        f.write(reinterpret_cast<const char*>(&unknownFormat), 2);
+    }
+    auto* s = Source("sounds/Long");
+    s->Play();
+    s->PlayOneShot(s->clip);
+    EXPECT_EQ(s->channel(), -1);
+    EXPECT_TRUE(s->isPlaying());  // the state runs, silently
+    if (GetParam()) {
+        int logged = 0;
+        for (const LogEntry& e : Debug::Messages()) logged += e.text.find("AudioClip unreadable") != std::string::npos;
+        EXPECT_EQ(logged, 1);
+    }
+}
+
+// Opening on a worker thread ends in the same state as opening on first use.
+TEST_P(AudioTest, BackgroundOpenGivesTheSameDeviceAsOpeningOnFirstUse) {
+    AudioSystem& audio = AudioSystem::Get();
+    audio.OpenInBackground();
+    audio.OpenInBackground();  // a second call changes nothing
+    auto* s = Source("sounds/Short");
+    s->Play();
+    EXPECT_EQ(audio.deviceOpen(), GetParam());
+    EXPECT_EQ(audio.bytesPerSecond() > 0, GetParam());
+    EXPECT_EQ(s->channel() >= 0, GetParam());
+}
+
 TEST_P(AudioTest, PlayingStateFollowsClipLengthAndLoop) {
     struct Case {
         const char* clip;
@@ -188,6 +240,61 @@ TEST_P(AudioTest, MissingClipLogsItsPathAndPlaysSilently) {
     EXPECT_EQ(s->channel(), -1);
     Frames(2);
     EXPECT_FALSE(s->isPlaying());
+}
+
+TEST(WavHeaderTest, LengthFromTheHeaderOrRefusal) {
+    const auto dir = std::filesystem::temp_directory_path() / ("moonvale_wav_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto u32 = [](std::string& s, uint32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [](std::string& s, uint16_t v) { s.append(reinterpret_cast<const char*>(&v), 2); };
+    // fmt: PCM, the channels, 22050 Hz, 16-bit.
+    auto fmt = [&](uint16_t channels) {
+        std::string f = "fmt ";
+        u32(f, 16), u16(f, 1), u16(f, channels), u32(f, 22050), u32(f, 22050 * 2 * channels), u16(f, 2 * channels),
+            u16(f, 16);
+        return f;
+    };
+    auto data = [&](uint32_t declared, uint32_t present) {
+        std::string d = "data";
+        u32(d, declared);
+        d.append(present, '\0');
+        return d;
+    };
+    auto riff = [&](const std::string& body) {
+        std::string r = "RIFF";
+        u32(r, static_cast<uint32_t>(body.size() + 4));
+        return r + "WAVE" + body;
+    };
+    std::string oddChunk = "LIST";
+    u32(oddChunk, 3);
+    oddChunk += "abc";
+    oddChunk += '\0';  // chunks are padded to an even size
+    struct Case {
+        const char* what;
+        std::string bytes;
+        float seconds;  // negative: refused
+    };
+    const Case cases[] = {
+        {"mono, one second", riff(fmt(1) + data(44100, 44100)), 1.f},
+        {"stereo, one second", riff(fmt(2) + data(88200, 88200)), 1.f},
+        {"an odd-sized chunk before the samples", riff(fmt(1) + oddChunk + data(22050, 22050)), 0.5f},
+        {"cut short: counts what is there", riff(fmt(1) + data(44100, 11025)), 0.25f},
+        {"no samples", riff(fmt(1) + data(0, 0)), 0.f},
+        {"samples before any format", riff(data(100, 100) + fmt(1)), -1.f},
+        {"no data chunk", riff(fmt(1)), -1.f},
+        {"not RIFF", "OggS" + std::string(40, '\0'), -1.f},
+        {"empty file", "", -1.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto path = dir / "clip.wav";
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        const float got = AudioClip::WavLength(path.string());
+        if (c.seconds < 0.f) EXPECT_LT(got, 0.f);
+        else EXPECT_NEAR(got, c.seconds, 1e-4f);
+    }
+    EXPECT_LT(AudioClip::WavLength((dir / "missing.wav").string()), 0.f);
+    std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioTest, ::testing::Values(true, false),
