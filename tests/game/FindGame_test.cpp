@@ -125,10 +125,7 @@ TEST_F(FindGameTest, EverySlotTargetsItsEightTurnsAndTheRoleFigureStandsThere) {
 }
 
 TEST_F(FindGameTest, TheRotorShowsAfterPointEightRealSecondsWhateverTheTimeScale) {
-    MainScene();
-    std::string why;
-    ASSERT_TRUE(LevelJump::Apply(7, why)) << why;
-    Frames(1);
+    OnLevel(7);
     mv::Time::SetTimeScale(0.5f);
     mv::SceneManager::LoadSceneAsync(2, mv::LoadSceneMode::Additive);
     Frames(2);

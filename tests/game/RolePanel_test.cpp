@@ -56,10 +56,7 @@ TEST_F(RolePanelTest, SelectingARoleMarksItAndARoleOutsideThePanelChangesNothing
 }
 
 TEST_F(RolePanelTest, AfterAWinThePlayedLevelsRoleAfterALossTheCurrentOne) {
-    MainScene();
-    std::string why;
-    ASSERT_TRUE(LevelJump::Apply(6, why)) << why;
-    Frames(1);
+    OnLevel(6);
     ASSERT_NE(RoleOf(5), RoleOf(6));
     mv::GameObject* go = mv::GameObject::Create("Level");
     auto* level = go->AddComponent<BareLevel>();
