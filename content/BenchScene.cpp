@@ -1,6 +1,7 @@
 #include "content/BenchScene.h"
 #include "content/scenes/LineupBench.h"
 #include "content/BenchSceneUi.h"
+#include "content/screens/X_RayBench.h"
 
 #include <algorithm>
 #include <array>
@@ -244,7 +245,7 @@ void BuildReference() {
 }  // namespace
 
 bool IsBenchScene(const std::string& name) {
-    return name == "empty" || name == "reference" || IsLineupBenchScene(name);
+    return name == "empty" || name == "reference" || IsLineupBenchScene(name) || IsX_RayBenchScene(name);
 }
 
 bool BuildBenchScene(const std::string& name) {
@@ -253,6 +254,7 @@ bool BuildBenchScene(const std::string& name) {
         return true;
     }
     if (IsLineupBenchScene(name)) return BuildLineupBenchScene(name);
+    if (IsX_RayBenchScene(name)) return BuildX_RayBenchScene(name);
     if (name != "reference") return false;
     BuildReference();
     return true;

@@ -49,22 +49,6 @@ std::string RoleOf(int level) {
 
 }  // namespace
 
-// What one try of a level has seen so far.
-struct AutoPlayer::Try {
-    int level = 0;
-    std::string verdict = "None";
-    std::string result;
-    int coinsBefore = 0;
-    int bonus = 0;
-    bool video = false;      // the win was paid by the video
-    bool accused = false;
-    bool lobbyLeft = false;  // Play was pressed (or the level replayed)
-    bool choicesKept = true;
-    bool actionDrawn = false;
-    bool actionWon = true;  // the role action is played to win
-    std::string suspect;  // whom the player means to accuse
-    int walks = 0;
-};
 
 AutoPlayer::AutoPlayer(mv::AutomationDriver& driver, uint64_t seed) : driver_(driver), rng_(seed) {}
 
@@ -143,6 +127,7 @@ const char* AutoPlayer::PhaseName(Phase p) {
         case Phase::Win: return "win";
         case Phase::Lose: return "lose";
         case Phase::Popup: return "popup";
+        case Phase::Chest: return "chest";
         case Phase::Ad: return "ad";
         default: return "none";
     }
@@ -151,6 +136,7 @@ const char* AutoPlayer::PhaseName(Phase p) {
 AutoPlayer::Phase AutoPlayer::PhaseOf(const json& d) const {
     if (Element("AdClose")) return Phase::Ad;
     if (Element("PopupRewardEndGame")) return Phase::Popup;
+    if (Element("PopupChestKey")) return Phase::Chest;
     if (Element("UiWin")) return Phase::Win;
     if (Element("UiLose")) return Phase::Lose;
     static const json kNone;
@@ -364,11 +350,41 @@ bool AutoPlayer::OnPopup() {
     return false;
 }
 
+// The key chests after a win: every key opens a chest; out of keys, a video
+// (as often as the popup offers one, the draw willing), else Done or Close.
+bool AutoPlayer::OnChest(Try& t) {
+    if (Element("PopupDialogCanvas/PopupDialog/btnClose")) {  // "No Video!" and the like
+        awaited_ = "PopupDialogCanvas/PopupDialog/btnClose";
+        return Usable(awaited_) && Command("tap " + awaited_);
+    }
+    if (dump_.value("keys", 0) > 0) {
+        for (int i = 0; i < 9; ++i) {
+            const std::string chest = "PopupChestKey/Panel/Chest_" + std::to_string(i) + "/btnChest";
+            if (Usable(chest)) {
+                awaited_ = chest;
+                return Command("tap " + chest);
+            }
+        }
+    }
+    if (Usable("PopupChestKey/btnVideo") && t.chestVideos < 2) {
+        ++t.chestVideos;
+        if (Draw(kVideo, choices.video)) {
+            awaited_ = "PopupChestKey/btnVideo";
+            return Command("tap PopupChestKey/btnVideo");
+        }
+    }
+    for (const char* b : {"PopupChestKey/btnDone", "PopupChestKey/btnClose"}) {
+        awaited_ = b;
+        if (Usable(b)) return Command(std::string("tap ") + b);
+    }
+    return false;
+}
+
 // The try is over (back in the lobby after a win, or replaying after a loss):
 // check what it left behind and print its line.
 int AutoPlayer::Finish(Try& t) {
     const int level = dump_.value("currentLevel", 0), coins = dump_.value("coins", 0);
-    const int paid = coins - t.coinsBefore;
+    const int paid = coins - t.coinsBefore - t.popupPaid;
     std::string why;
     if (t.result == "Win") {
         if (level != t.level + 1) why = "a win left level " + std::to_string(level) + " current after level " + std::to_string(t.level);
@@ -395,25 +411,35 @@ int AutoPlayer::Step(Try& t) {
     dump_ = driver_.Dump();
     const Phase p = PhaseOf(dump_);
     if (p != phase_) {
+        // What the reward popup pays is its own, not the win's.
+        const json* balance = dump_.contains("coins") ? &dump_["coins"] : nullptr;
+        const int coinsNow = balance && balance->is_number() ? balance->get<int>() : 0;
+        if (phase_ == Phase::Popup && t.popupCoinsAt >= 0) t.popupPaid += coinsNow - t.popupCoinsAt;
+        t.popupCoinsAt = p == Phase::Popup ? coinsNow : -1;
         phase_ = p;
         phaseFrames_ = 0;
         awaitFrames_ = 0;
         // A try ends when its end screen has led on: a win to the lobby, a loss to a replay.
-        if (!t.result.empty() && (p == Phase::Lobby || p == Phase::RoleAction || p == Phase::LineUp)) {
+        if (!t.result.empty() &&
+            (p == Phase::Lobby || p == Phase::Chest || p == Phase::RoleAction || p == Phase::LineUp)) {
             const int rc = Finish(t);
             const int level = t.level;
             t = Try{};
             if (p != Phase::Lobby) t.level = level;
-            t.lobbyLeft = p != Phase::Lobby;
+            t.lobbyLeft = p != Phase::Lobby && p != Phase::Chest;
             return rc == kOk ? -1 : rc;  // -1: a try was completed
         }
     }
+    // The level a try plays, even when it was joined past the line-up.
+    if (t.level == 0 && (p == Phase::RoleAction || p == Phase::LineUp || p == Phase::XRay || p == Phase::RoundAsk))
+        t.level = dump_.value("currentLevel", 0);
     if (p == Phase::XRay) t.verdict = "XRay";
     if (p == Phase::RoundAsk) t.verdict = "RoundAsk";
     bool acted = false;
     switch (p) {
         case Phase::Ad: awaited_ = "AdClose"; acted = Usable("AdClose") && Command("tap AdClose"); break;
         case Phase::Popup: acted = OnPopup(); break;
+        case Phase::Chest: acted = OnChest(t); break;
         case Phase::Win: acted = OnWin(t); break;
         case Phase::Lose: acted = OnLose(t); break;
         case Phase::XRay: acted = OnXRay(); break;
@@ -438,7 +464,7 @@ int AutoPlayer::Step(Try& t) {
 
 int AutoPlayer::Play(int tries) {
     failure.clear();
-    Try t;
+    Try& t = try_;
     played_ = won_ = lost_ = 0;
     while (played_ < tries) {
         const int rc = Step(t);
@@ -451,7 +477,8 @@ int AutoPlayer::Play(int tries) {
 
 int AutoPlayer::PlayTo(const std::string& name, float seconds) {
     failure.clear();
-    Try t;
+    // A try begun by an earlier command (stopped on a screen inside a level) goes on.
+    Try& t = try_;
     const int start = driver_.Dump().value("frame", 0);
     const int budget = static_cast<int>(std::lround(seconds * 60.f));
     dump_ = driver_.Dump();

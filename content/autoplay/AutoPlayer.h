@@ -51,8 +51,26 @@ public:
     bool SetChoices(const std::vector<std::string>& words);
 
 private:
-    struct Try;
-    enum class Phase { None, Lobby, RoleAction, LineUp, XRay, RoundAsk, Win, Lose, Popup, Ad };
+    // What one try of a level has seen so far.
+    struct Try {
+        int level = 0;
+        std::string verdict = "None";
+        std::string result;
+        int coinsBefore = 0;
+        int bonus = 0;
+        bool video = false;      // the win was paid by the video
+        bool accused = false;
+        bool lobbyLeft = false;  // Play was pressed (or the level replayed)
+        bool choicesKept = true;
+        bool actionDrawn = false;
+        bool actionWon = true;  // the role action is played to win
+        std::string suspect;  // whom the player means to accuse
+        int walks = 0;
+        int chestVideos = 0;  // videos asked for in the key chests
+        int popupCoinsAt = -1;  // the balance when the reward popup opened
+        int popupPaid = 0;      // coins the reward popup paid (a coins-only step)
+    };
+    enum class Phase { None, Lobby, RoleAction, LineUp, XRay, RoundAsk, Win, Lose, Popup, Chest, Ad };
 
     int Step(Try& t);
     Phase PhaseOf(const nlohmann::json& dump) const;
@@ -67,6 +85,7 @@ private:
     bool OnWin(Try& t);
     bool OnLose(Try& t);
     bool OnPopup();
+    bool OnChest(Try& t);
 
     int Finish(Try& t);
     bool Draw(double chance, AutoChoice forced);
@@ -83,6 +102,7 @@ private:
     std::string awaited_;
     int played_ = 0, won_ = 0, lost_ = 0;
     bool pressed_ = false;
+    Try try_;  // the try under way, kept from one command to the next
     glm::vec2 fingerAt_{0.f};
     RoleGamePlayer roleGames_;
 };

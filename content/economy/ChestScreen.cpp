@@ -64,10 +64,11 @@ PopupChestKey* BuildChestPopup(mv::Transform* screens) {
     }
 
     for (int i = 0; i < 3; ++i)
-        popup->listKey.push_back(Sprite("Key_" + std::to_string(i), p, {(i - 1) * 120.f, -560.f}, {100.f, 100.f},
+        popup->listKey.push_back(Sprite("Key_" + std::to_string(i), p, {(i - 1) * 120.f, -592.f}, {100.f, 100.f},
                                         ArtLibrary::Sprite("Key")));
 
-    popup->btnVideo = Button("btnVideo", t, kCenter, {0.f, -560.f}, {460.f, 150.f}, palette::Purple, "+3 KEYS", 60.f);
+    // The keys and the video button share the row under the chests: the button shows once the keys are gone.
+    popup->btnVideo = Button("btnVideo", t, kCenter, {0.f, -612.f}, {460.f, 130.f}, palette::Purple, "+3 KEYS", 60.f);
     popup->btnDone = Button("btnDone", t, kCenter, {0.f, -800.f}, {400.f, 140.f}, colour::Play, "DONE", 64.f);
     mv::Button* close = Button("btnClose", t, kTopRight, {-90.f, -270.f}, {130.f, 130.f}, palette::Red, "", 0.f);
     Sprite("Icon", &close->transform(), {0.f, 4.f}, {80.f, 80.f}, ShopScreenArt::Sprite("Close"));

@@ -116,7 +116,7 @@ void AppendToSubMesh(mv::Mesh& mesh, int subMesh, const mv::Mesh& shape, const g
     sm.indexCount += static_cast<uint32_t>(added.size());
     for (size_t k = subMesh + 1; k < mesh.subMeshes.size(); ++k)
         mesh.subMeshes[k].firstIndex += static_cast<uint32_t>(added.size());
-    mesh.RecalculateBounds();
+    mesh.ExtendBounds(base);
     ++mesh.version;
 }
 

@@ -24,6 +24,10 @@
 namespace moonvale {
 namespace {
 
+// The follow camera's view is a little wider than the others', so the sky
+// past the village's far edge shows above the square.
+constexpr float kFollowFieldOfView = 60.f;
+
 // Twelve spawn points in the opening view, staggered so no figure hides another.
 const std::vector<glm::vec3> kPointSpawn = {
     {10.5f, 0, 18.5f}, {14.5f, 0, 18.f}, {18.5f, 0, 18.5f}, {8.5f, 0, 21.5f}, {12.5f, 0, 21.f}, {16.5f, 0, 21.f},
@@ -103,6 +107,7 @@ void BuildMoveAroundMap(mv::Scene&) {
     // whole line-up stands in the middle of the screen and the player near its foot.
     mv::GameObject* player = LineupFigures::Player({14.5f, 0, 10.f});
     mv::VirtualCamera* follow = Camera("CamFollow", {14.5f, 10.5f, 1.f}, {30.f, 0, 0});
+    follow->fieldOfView = kFollowFieldOfView;
     follow->follow = player;
     follow->followOffset = {0.f, 10.5f, -9.f};
     auto* move = mv::GameObject::Create("MoveAround")->AddComponent<MoveAround>();
@@ -126,11 +131,14 @@ void BuildSideStepMap(mv::Scene&) {
     if (!spawn->suspectsList.empty()) spawn->suspect = spawn->suspectsList.front();
     lobby->spawnSuspect = spawn;
     mv::GameObject* player = LineupFigures::Player({kCentre, 0, kLaneZ});
-    mv::VirtualCamera* wide = Camera("Cam1", {kCentre, 17.f, -9.f}, {38.f, 0, 0});
+    mv::VirtualCamera* wide = Camera("Cam1", {kCentre, 13.f, 0.f}, {28.f, 0, 0});
     wide->fieldOfView = 62.f;
-    mv::VirtualCamera* behind = Camera("Cam2", {kCentre, 4.5f, 3.f}, {11.f, 0, 0});
+    // High enough behind the player that its figure stands below the row's feet:
+    // the suspect straight ahead is never hidden.
+    mv::VirtualCamera* behind = Camera("Cam2", {kCentre, 7.5f, kLaneZ - 10.5f}, {24.f, 0, 0});
     behind->follow = player;
-    behind->followOffset = {0.f, 4.2f, -10.5f};
+    behind->followOffset = {0.f, 7.5f, -10.5f};
+    behind->fieldOfView = 64.f;  // a row of four stands wholly in view
     behind->gameObject()->SetActive(false);
     auto* move = mv::GameObject::Create("MoveInX")->AddComponent<MoveInX>();
     move->Player = player->GetComponent<mv::CharacterController>();

@@ -16,14 +16,14 @@ namespace {
 constexpr int kSuspects = 8;
 
 // The playing cameras' poses (the follow camera behind the player at its start).
-void Camera(glm::vec3 at, float pitch) {
+void Camera(glm::vec3 at, float pitch, float fieldOfView) {
     mv::GameObject* cam = mv::GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->transform().SetPosition(at);
     cam->transform().SetEulerAngles({pitch, 0.f, 0.f});
     auto* c = cam->AddComponent<mv::Camera>();
     c->clearFlags = mv::CameraClear::Skybox;
-    c->fieldOfView = 55.f;
+    c->fieldOfView = fieldOfView;
 }
 
 // A suspect as a level shows it once tapped: both bubbles up.
@@ -58,7 +58,7 @@ void MoveAround() {
     LineupFigures::Bystander("Bystander0", {9.8f, 0, 16.3f}, 1);
     LineupFigures::Bystander("Bystander1", {19.2f, 0, 16.3f}, 2);
     LineupFigures::Player({14.5f, 0, 10.f});
-    Camera({14.5f, 10.5f, 1.f}, 30.f);
+    Camera({14.5f, 10.5f, 1.f}, 30.f, 60.f);
 }
 
 void SideStep() {
@@ -67,7 +67,7 @@ void SideStep() {
     for (int i = 0; i < kSuspects; ++i) row.push_back({14.5f + (static_cast<float>(i) - 3.5f) * 3.f, 0, 19.5f});
     Line(row, true, 180.f);
     LineupFigures::Player({14.5f, 0, 14.f});
-    Camera({14.5f, 4.2f, 3.5f}, 11.f);
+    Camera({14.5f, 7.5f, 3.5f}, 24.f, 64.f);
 }
 
 }  // namespace

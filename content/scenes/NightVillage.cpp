@@ -141,12 +141,19 @@ mv::MeshRenderer* Flat(const char* name, glm::vec3 centre, glm::vec2 size, const
 }
 
 void Ground(const VillageLayout& l) {
-    mv::MeshRenderer* ground = Flat("Ground", {14.5f, 0.f, 26.f}, {160.f, 160.f}, kGrass);
-    ground->gameObject()->AddComponent<mv::NavMeshSource>();
+    const glm::vec4 g = l.ground;
+    const glm::vec2 size(g.z - g.x, g.w - g.y);
+    mv::MeshRenderer* ground = Flat("Ground", {(g.x + g.z) * 0.5f, 0.f, (g.y + g.w) * 0.5f}, size, kGrass);
     auto* box = ground->gameObject()->AddComponent<mv::BoxCollider>();
-    box->size = {160.f, 0.2f, 160.f};
+    box->size = {size.x, 0.2f, size.y};
     box->center = {0.f, -0.1f, 0.f};
     glm::vec4 sq = l.square;
+    // Walkers keep to the square and the village round it: the navigation mesh
+    // covers that much of the ground, not the whole plain drawn to the horizon
+    // (which would make it many times slower to build).
+    auto* walk = mv::GameObject::Create("WalkableGround")->AddComponent<mv::NavMeshSource>();
+    walk->boxCenter = {(sq.x + sq.z) * 0.5f, -0.1f, (sq.y + sq.w) * 0.5f};
+    walk->boxSize = {sq.z - sq.x + 2.f * l.walkMargin, 0.2f, sq.w - sq.y + 2.f * l.walkMargin};
     mv::MeshRenderer* square =
         Flat("Square", {(sq.x + sq.z) * 0.5f, 0.01f, (sq.y + sq.w) * 0.5f}, {sq.z - sq.x + 2.f, sq.w - sq.y + 2.f},
              palette::White);
@@ -176,6 +183,46 @@ void Sky(const VillageLayout& l) {
     moonlight->color = {0.66f, 0.76f, 1.f};
     moonlight->intensity = 0.85f;
     light->transform().SetEulerAngles({48.f, -28.f, 0.f});
+}
+
+// A small fixed scatter (the game's random sequence is left alone).
+float Hash01(int i, int salt) {
+    unsigned h = static_cast<unsigned>(i) * 2654435761u ^ static_cast<unsigned>(salt) * 40503u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xffffu) / 65535.f;
+}
+
+// Stars on a far dome round the square, from just under the horizon (seen past
+// a far edge of the ground) to high overhead.
+void Stars(Builders& b, const VillageLayout& l) {
+    constexpr int kStars = 600;
+    constexpr float kRadius = 240.f;  // beyond the moon
+    const glm::vec3 centre((l.square.x + l.square.z) * 0.5f, 0.f, (l.square.y + l.square.w) * 0.5f);
+    for (int i = 0; i < kStars; ++i) {
+        float azimuth = glm::radians(360.f * Hash01(i, 1));
+        float elevation = glm::radians(-12.f + 80.f * Hash01(i, 2) * Hash01(i, 3) + 4.f * Hash01(i, 4));
+        glm::vec3 dir(std::cos(elevation) * std::sin(azimuth), std::sin(elevation), std::cos(elevation) * std::cos(azimuth));
+        float size = 0.5f + 0.8f * Hash01(i, 5) * Hash01(i, 6);
+        float warm = Hash01(i, 7);
+        glm::vec4 colour = warm > 0.8f ? Rgb(255, 236, 200) : warm > 0.4f ? Rgb(236, 240, 255) : Rgb(200, 214, 255);
+        b.glow.Add(mv::Mesh::Box(glm::vec3(size)), Place(centre + dir * kRadius, {45.f, 45.f * Hash01(i, 8), 0.f}),
+                   colour);
+    }
+}
+
+// Dark trees standing along a far edge of the ground, against the sky.
+void Skyline(Builders& b, const VillageLayout& l) {
+    int i = 0;
+    for (const glm::vec2& at : l.skyline) {
+        float s = 1.1f + 0.5f * Hash01(i, 11);
+        glm::mat4 m = Place({at.x, 0.f, at.y}, {0, 360.f * Hash01(i, 12), 0}, glm::vec3(s));
+        glm::vec4 leaf = palette::Shade(i % 2 ? kLeafDark : kLeaf, 0.55f);
+        b.solid.Add(Cone(1.7f, 2.8f, 8), m * Place({0, 1.2f, 0}), leaf);
+        b.solid.Add(Cone(1.2f, 2.4f, 8), m * Place({0, 2.6f, 0}), leaf);
+        ++i;
+    }
 }
 
 void Fireflies(const VillageLayout& l) {
@@ -225,6 +272,8 @@ void NightVillage::Build(const VillageLayout& l) {
     for (const glm::vec2& p : l.lamps) Lamp(b, p);
     for (const glm::vec4& f : l.fences) Fence(b, f);
     if (l.well) Well(b, l.wellAt);
+    Skyline(b, l);
+    if (l.stars) Stars(b, l);
     Merge(b);
     Fireflies(l);
 }
@@ -247,6 +296,13 @@ VillageLayout NightVillage::MoveAroundLayout() {
     l.well = true;
     l.wellAt = {18.3f, 13.2f};
     l.firefliesAt = {14.5f, 1.2f, 24.f};
+    // The village stands on a rise: behind the last trees the ground falls away,
+    // so the camera looking down on the square still sees the night sky, the
+    // moon low over the trees on the right.
+    l.ground.w = 53.f;
+    for (float x = -30.f; x <= 60.f; x += 2.6f) l.skyline.push_back({x, 51.f + 1.2f * std::sin(x * 1.7f)});
+    l.moon = {60.f, 1.f, 210.f};
+    l.stars = true;
     return l;
 }
 
@@ -265,6 +321,7 @@ VillageLayout NightVillage::SideStepLayout() {
     l.fences = {{1.f, 11.5f, 1.f, 16.f}, {28.f, 11.5f, 28.f, 16.f}, {1.f, 11.5f, 28.f, 11.5f}};
     l.paths = {{-8.f, 12.f, 37.f, 16.5f}};
     l.firefliesAt = {14.5f, 1.2f, 24.f};
+    l.stars = true;
     return l;
 }
 

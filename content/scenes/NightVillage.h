@@ -12,6 +12,10 @@ namespace moonvale {
 
 struct VillageLayout {
     glm::vec4 square{0.f, 17.f, 29.f, 36.f};  // cobbled area: x0, z0, x1, z1
+    float walkMargin = 8.f;                    // the walkable ground reaches this far round the square
+    glm::vec4 ground{-65.5f, -54.f, 94.5f, 106.f};  // the grass drawn: x0, z0, x1, z1
+    std::vector<glm::vec2> skyline;                 // dark trees along a far edge (no collider)
+    bool stars = false;
     std::vector<glm::vec3> cottages;          // x, yaw, z
     std::vector<glm::vec2> trees;
     std::vector<glm::vec2> lamps;

@@ -6,10 +6,15 @@
 #include "content/roles/RolePanel.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/UiFigure.h"
+#include "content/art/Palette.h"
+#include "content/art/UiArt.h"
+#include "content/economy/RewardArt.h"
+#include "content/ui/UiKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,6 +27,21 @@
 namespace moonvale {
 namespace {
 using namespace kit;
+
+// A rounded face from the interface art, sliced over the box it was drawn as.
+mv::Image* Rounded(mv::Image* image, const char* sprite) {
+    image->sprite = UiArt::Sprite(sprite);
+    image->drawWithoutSprite = false;
+    image->type = mv::Image::Type::Sliced;
+    return image;
+}
+
+// A button with the raised, rounded face (its flat lip is not needed then).
+mv::Button* RoundButton(mv::Button* button) {
+    Rounded(button->gameObject()->GetComponent<mv::Image>(), "Button");
+    if (auto* lip = button->transform().Find("Lip")) lip->gameObject()->SetActive(false);
+    return button;
+}
 
 // The multiplier bar: five coloured zones under a sweeping handle.
 ForceBar* BuildForceBar(mv::Transform* parent) {
@@ -147,7 +167,8 @@ UiLose* BuildUiLoseScreen(mv::Transform* canvas) {
     fill->type = mv::Image::Type::Filled;
     fill->fillMethod = mv::Image::FillMethod::Horizontal;
     fill->raycastTarget = false;
-    auto* retry = Button("btnRetry", t, {540, 1690}, {520, 120}, kPanelLight, "txtRetry", "RETRY", 52);
+    // Retry is a plain text button: nothing shows until its label fades in.
+    auto* retry = Button("btnRetry", t, {540, 1690}, {520, 120}, {0.f, 0.f, 0.f, 0.f}, "txtRetry", "RETRY", 52);
     lose->btnRetry = retry;
     lose->btnSkipLevel = revive;
     lose->txtRetry = LabelOf(retry);
@@ -160,25 +181,35 @@ PopupRewardEndGame* BuildRewardPopup(mv::Transform* canvas) {
     auto* root = Stretch("PopupRewardEndGame", canvas);
     root->gameObject()->SetActive(false);
     mv::Transform* t = &root->transform();
-    Box("Blocker", t, {540, 960}, {1080, 1920}, {0.f, 0.f, 0.f, 0.7f});
-    auto* panel = Box("Panel", t, {540, 940}, {860, 1060}, kPanel);
+    Box("Blocker", t, {540, 960}, {1080, 1920}, {0.05f, 0.04f, 0.14f, 0.82f});
+    // A parchment card under a ribbon, the item on a burst of light, rounded buttons.
+    auto* panel = Rounded(Box("Panel", t, {540, 960}, {880, 1080}, ui::colour::Parchment), "Frame");
     mv::Transform* p = &panel->transform();
-    Box("Header", p, {430, 90}, {860, 180}, kPanelLight);
-    Label("txtTitle", p, {430, 90}, {800, 130}, "NEW ITEM!", 96, kGold);
+    Rounded(Box("Header", p, {440, 10}, {700, 170}, palette::Purple), "Pill");
+    Label("txtTitle", p, {440, 8}, {640, 130}, "NEW ITEM!", 88, kGold)->font = mv::Font::Heavy();  // over the ribbon
+    Label("txtSubtitle", p, {440, 170}, {760, 60}, "A new look for your detective!", 42, palette::DarkBrown, false);
     auto* popup = root->gameObject()->AddComponent<PopupRewardEndGame>();
     popup->panel = panel->gameObject();
-    auto* rewards = Rect("objParentRewards", p, {430, 450}, {500, 500});
-    Picture("Glow", &rewards->transform(), {250, 250}, {480, 480}, "UiDisc", {1.f, 0.9f, 0.45f, 0.35f});
-    popup->imgIcon = Picture("imgIcon", &rewards->transform(), {250, 250}, {330, 330}, "");
+    auto* rewards = Rect("objParentRewards", p, {440, 470}, {520, 520});
+    Picture("Glow", &rewards->transform(), {260, 260}, {560, 560}, "", {1.f, 0.86f, 0.4f, 0.9f})->sprite =
+        RewardArt::Sprite("Burst");
+    Picture("Disc", &rewards->transform(), {260, 260}, {380, 380}, "UiDisc", palette::Rgb(255, 248, 226));
+    popup->imgIcon = Picture("imgIcon", &rewards->transform(), {260, 260}, {300, 300}, "");
     popup->objParentRewards = rewards->gameObject();
-    popup->txtCoinReplace = Label("txtCoinReplace", p, {430, 720}, {500, 60}, "", 44, kGold);
+    popup->txtCoinReplace = Label("txtCoinReplace", p, {440, 760}, {600, 70}, "", 52, kGold);
     popup->txtCoinReplace->gameObject()->SetActive(false);
-    auto* video = Button("btnVideo", p, {430, 820}, {620, 160}, kGreen, "txtVideo", "GET IT", 64);
+    auto* video = RoundButton(Button("btnVideo", p, {440, 860}, {620, 160}, kGreen, "txtVideo", "GET IT", 64));
     mv::RectTransform::Of(LabelOf(video)->gameObject())->anchoredPosition.x += 50.f;
     Picture("VideoBadge", &video->transform(), {100, 76}, {110, 110}, "VideoBadge");
     popup->btnVideo = video;
-    popup->btnClose = Button("btnClose", p, {430, 975}, {420, 90}, kPanel, "txtClose", "NO, THANKS", 40);
-    popup->btnClaim = Button("btnClaim", p, {430, 860}, {620, 160}, kGold, "txtClaim", "CLAIM", 64);
+    // Declining is a quiet text link under the offer, not a second button face.
+    mv::Button* close = Button("btnClose", p, {440, 1000}, {420, 90}, {0.f, 0.f, 0.f, 0.f}, "txtClose", "NO, THANKS", 42);
+    if (auto* lip = close->transform().Find("Lip")) lip->gameObject()->SetActive(false);
+    LabelOf(close)->color = palette::Brown;
+    LabelOf(close)->outline = false;
+    popup->btnClose = close;
+    popup->btnClaim = RoundButton(Button("btnClaim", p, {440, 880}, {620, 160}, kGold, "txtClaim", "CLAIM", 64));
+    for (mv::Button* b : {popup->btnClaim.get(), popup->btnVideo.get()}) LabelOf(b)->font = mv::Font::Heavy();
     return popup;
 }
 

@@ -1,10 +1,13 @@
 #include "content/screens/UiFigure.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "content/rig/Figure.h"
 #include "content/shop/LobbyFigures.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Light.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModel.h"
 #include "game/shop/SkinModel.h"
@@ -18,8 +21,15 @@ mv::GameObject* BuildUiFigure(const std::string& name, mv::Transform* parent, gl
     rt->anchoredPosition = anchored;
     mv::GameObject* go = rt->gameObject();
     go->transform().SetLocalScale(glm::vec3(scale));
+    // The rig faces +Z, the way the UI looks: turned round, it faces the player.
+    go->transform().SetLocalRotation(glm::angleAxis(glm::radians(180.f), glm::vec3(0.f, 1.f, 0.f)));
     Figure::Build(*go);
     go->AddComponent<mv::UiModel>();
+    // Its own key light, from above the player's left shoulder, whatever the scene's light.
+    mv::GameObject* light = mv::GameObject::Create("FigureLight");
+    light->transform().SetParent(&go->transform(), false);
+    light->transform().SetEulerAngles({30.f, 20.f, 0.f});
+    light->AddComponent<mv::Light>()->intensity = 0.75f;
     go->AddComponent<mv::Animator>()->SetController(mv::AnimatorController::Figure());
     return go;
 }

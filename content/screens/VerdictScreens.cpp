@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/screens/ScreenKit.h"
+#include "content/screens/X_RayTwin.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,7 @@
 #include "game/investigation/RoundAskDataFile.h"
 #include "game/investigation/RoundAskUI.h"
 #include "game/investigation/X_Ray.h"
+#include "game/investigation/X_RayCamera.h"
 #include "game/investigation/X_RayIcon.h"
 
 namespace moonvale {
@@ -25,6 +27,10 @@ constexpr std::array<glm::vec2, 9> kCandidates{{{520, 672}, {558, 690}, {596, 67
                                                 {558, 526}, {558, 490}, {528, 445}, {588, 445}}};
 
 constexpr float kViewLift = 220.f;
+
+// Below the top bar and the hint banner the game keeps over the verdicts (down to y 440):
+// the title, the result bar, then the verdict's label.
+constexpr float kTitleY = 490.f, kBarY = 600.f, kVerdictY = 700.f;
 
 mv::RectTransform* BottomLeft(const std::string& name, mv::Transform* parent, glm::vec2 pos, glm::vec2 size) {
     auto* rt = mv::RectTransform::Create(name, parent);
@@ -43,7 +49,7 @@ struct ResultBar {
 };
 
 ResultBar BuildResultBar(mv::Transform* parent, const std::string& right, const std::string& wrong) {
-    auto* root = Rect("ShowResult", parent, {540, 330}, {760, 150});
+    auto* root = Rect("ShowResult", parent, {540, kBarY}, {760, 150});
     Box("Frame", &root->transform(), {380, 95}, {700, 56}, kInk);
     Box("Innocent", &root->transform(), {207, 95}, {340, 40}, kRed);
     Box("Culprit", &root->transform(), {553, 95}, {340, 40}, kGreen);
@@ -57,8 +63,8 @@ ResultBar BuildResultBar(mv::Transform* parent, const std::string& right, const 
     Box("Stem", &marker->transform(), {35, 75}, {10, 50}, kInk);
     Picture("Rim", &marker->transform(), {35, 35}, {76, 76}, "UiDisc", kInk);
     Picture("Disc", &marker->transform(), {35, 35}, {64, 64}, "UiDisc", kGold);
-    auto* correct = Label("CorrectText", parent, {540, 200}, {800, 110}, right, 84, kGreen);
-    auto* wrongText = Label("WrongText", parent, {540, 200}, {800, 110}, wrong, 84, kRed);
+    auto* correct = Label("CorrectText", parent, {540, kVerdictY}, {800, 100}, right, 76, kGreen);
+    auto* wrongText = Label("WrongText", parent, {540, kVerdictY}, {800, 100}, wrong, 76, kRed);
     correct->gameObject()->SetActive(false);
     wrongText->gameObject()->SetActive(false);
     return {root->gameObject(), marker, correct->gameObject(), wrongText->gameObject()};
@@ -87,16 +93,22 @@ mv::RectTransform* BuildGlass(mv::Transform* view, X_Ray& screen) {
     auto* lens = Picture("LensMask", &glass->transform(), {150, 150}, {262, 262}, "UiDisc", {1.f, 1.f, 1.f, 1.f});
     lens->gameObject()->AddComponent<mv::Mask>()->shape = mv::Mask::Shape::Circle;
     lens->gameObject()->GetComponent<mv::Mask>()->showMaskGraphic = false;
-    // The x-ray view: a cold blue wash over what lies under the glass.
-    auto* picture = Box("CameraRender", &lens->transform(), {131, 131}, {300, 300}, {0.15f, 0.45f, 0.95f, 0.45f});
+    // The x-ray view of what lies under the glass, drawn by a camera that follows it. The
+    // picture is nudged about the lens's centre as the glass moves, so it is drawn wide
+    // enough to fill the lens at every nudge.
+    auto* picture = Box("CameraRender", &lens->transform(), {131, 131}, {520, 520}, X_RayCamera::kWash);
     picture->raycastTarget = false;
-    screen.CameraRender = mv::RectTransform::Of(picture->gameObject());
+    auto* pictureRect = mv::RectTransform::Of(picture->gameObject());
+    pictureRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    pictureRect->anchoredPosition = {0.f, 0.f};
+    screen.CameraRender = pictureRect;
+    AttachX_RayCamera(*picture);
     Picture("Rim", &glass->transform(), {150, 150}, {300, 300}, "Lens");
     return glass;
 }
 
 void BuildResultRow(mv::Transform* parent, X_Ray& screen) {
-    auto* row = Rect("ResultRow", parent, {540, 520}, {600, 170});
+    auto* row = Rect("ResultRow", parent, {540, 840}, {600, 170});
     for (int i = 0; i < 3; ++i) {
         glm::vec2 c{100.f + i * 200.f, 85.f};
         auto* frame = Box("Slot" + std::to_string(i), &row->transform(), c, {150, 150}, kCream);
@@ -131,13 +143,13 @@ X_Ray* BuildX_RayScreen(mv::Transform* canvas) {
     screen->X_RayUI = view->gameObject();
     Label("Hint", &root->transform(), {540, 1760}, {1000, 70}, "Hold the glass on each glowing spot", 44, kCream);
     Stretch("ModelSlot", &view->transform());
-    Label("Title", &root->transform(), {540, 90}, {1000, 90}, "X-RAY SEARCH", 64, kGold);
+    Label("Title", &root->transform(), {540, kTitleY}, {1000, 90}, "X-RAY SEARCH", 64, kGold);
     for (size_t i = 0; i < kCandidates.size(); ++i)
         screen->PosIcons.push_back(BottomLeft("Pos" + std::to_string(i), &view->transform(), kCandidates[i], {10, 10}));
+    // The spots draw after the glass: their rings and revealed items show over the x-ray
+    // picture (an item shows only while the glass rests on it, well inside the rim).
     auto* glass = BuildGlass(&view->transform(), *screen);
     for (int id = 0; id < 3; ++id) screen->icons.push_back(BuildSpot(id, &view->transform(), glass));
-    // The glass draws over the spots, so the revealed items show inside its rim.
-    glass->transform().SetAsLastSibling();
     screen->ShowXRay = glass;
     ResultBar bar = BuildResultBar(&root->transform(), "GUILTY!", "NOT GUILTY");
     screen->ShowResult = bar.root;
@@ -156,19 +168,20 @@ RoundAskUI* BuildRoundAskScreen(mv::Transform* canvas) {
     auto* ui = root->gameObject()->AddComponent<RoundAskUI>();
     mv::Transform* t = &root->transform();
     Box("Backdrop", t, {540, 960}, {1080, 1920}, kNight)->raycastTarget = false;
-    Stretch("ModelSlot", t);
-    Label("Title", t, {540, 90}, {1000, 90}, "INTERROGATION", 64, kGold);
+    // The accused stands between his speech bubble and the answers (feet at y 1460).
+    Stretch("ModelSlot", t)->anchoredPosition.y = 150.f;
+    Label("Title", t, {540, kTitleY}, {1000, 90}, "INTERROGATION", 64, kGold);
     ResultBar bar = BuildResultBar(t, "CORRECT!", "WRONG!");
     ui->ShowResult = bar.root;
     ui->Result = bar.marker;
     ui->CorrectText = bar.correct;
     ui->WrongText = bar.wrong;
     // The accused asks from a speech bubble above his head.
-    auto* bubble = Box("Questions", t, {540, 560}, {940, 250}, kCream);
-    Box("Tail", &bubble->transform(), {470, 262}, {60, 60}, kCream)->transform().SetLocalEulerAngles({0, 0, 45});
+    auto* bubble = Box("Questions", t, {540, 875}, {940, 200}, kCream);
+    Box("Tail", &bubble->transform(), {470, 205}, {56, 56}, kCream)->transform().SetLocalEulerAngles({0, 0, 45});
     ui->Questions = bubble->gameObject();
-    ui->QuestionTMP = Label("QuestionTMP", &bubble->transform(), {470, 125}, {880, 220}, "", 50, kInk, false);
-    auto* answers = Rect("Answer", t, {540, 960}, {1080, 400});
+    ui->QuestionTMP = Label("QuestionTMP", &bubble->transform(), {470, 100}, {880, 180}, "", 50, kInk, false);
+    auto* answers = Rect("Answer", t, {540, 1665}, {1080, 400});
     ui->Answer = answers->gameObject();
     auto answer = [&](int i) {
         auto* b = Button("Answer" + std::to_string(i) + "Btn", &answers->transform(), {540, 100.f + (i - 1) * 190.f},
@@ -188,9 +201,9 @@ RoundAskUI* BuildRoundAskScreen(mv::Transform* canvas) {
     ui->imageAnswer1 = p1.second;
     ui->imageAnswer2 = p2.second;
     auto pictureButton = [&](int i) {
-        auto* b = Button("Image" + std::to_string(i) + "Btn", t, {i == 1 ? 290.f : 790.f, 950.f}, {400, 400}, kCream,
+        auto* b = Button("Image" + std::to_string(i) + "Btn", t, {i == 1 ? 290.f : 790.f, 1665.f}, {380, 380}, kCream,
                          "ImageLabel" + std::to_string(i), "", 10);
-        auto* picture = Picture("Picture", &b->transform(), {200, 195}, {340, 340}, "");
+        auto* picture = Picture("Picture", &b->transform(), {190, 185}, {330, 330}, "");
         b->gameObject()->SetActive(false);
         return std::pair{b, picture};
     };
@@ -201,7 +214,7 @@ RoundAskUI* BuildRoundAskScreen(mv::Transform* canvas) {
     ui->imageButton1 = q1;
     ui->imageButton2 = q2;
     // The round's tutorial hand points at the first answer (level 2).
-    auto* tut = Picture("Tut", t, {930, 910}, {130, 130}, "PointerHand");
+    auto* tut = Picture("Tut", t, {930, 1610}, {130, 130}, "PointerHand");
     tut->gameObject()->SetActive(false);
     auto* round = root->gameObject()->AddComponent<RoundAsk>();
     round->askUI = ui;

@@ -20,7 +20,9 @@ void NavMeshSource::OnDisable() {
 bool NavMeshSource::AddTo(NavMeshBuilder& builder) const {
     const glm::mat4 toWorld = transform().localToWorldMatrix();
     const bool walkable = area == NavMeshArea::Walkable;
-    if (auto* r = GetComponent<MeshRenderer>(); r && r->mesh) {
+    if (boxSize.x > 0.f && boxSize.y > 0.f && boxSize.z > 0.f) {
+        builder.AddBox(boxCenter, boxSize, toWorld, walkable);
+    } else if (auto* r = GetComponent<MeshRenderer>(); r && r->mesh) {
         builder.AddMesh(*r->mesh, toWorld, walkable);
     } else if (auto* box = GetComponent<BoxCollider>()) {
         builder.AddBox(box->center, box->size, toWorld, walkable);

@@ -1,8 +1,11 @@
 #pragma once
 // Marks an object's geometry for the navigation mesh: walkable ground, or an
-// obstacle that is cut out. The geometry is its MeshRenderer's mesh, else its
-// BoxCollider, else its MeshCollider's mesh, in world space. Adding, enabling or
+// obstacle that is cut out. The geometry is its own box when one is set (an
+// area that nothing draws or collides with), else its MeshRenderer's mesh, else
+// its BoxCollider, else its MeshCollider's mesh, in world space. Adding, enabling or
 // disabling a source makes the navigation mesh rebuild when next needed.
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 
 namespace mv {
@@ -14,6 +17,9 @@ enum class NavMeshArea { Walkable, NotWalkable };
 class NavMeshSource : public Component {
 public:
     NavMeshArea area = NavMeshArea::Walkable;
+    // The source's own box in the object's space; used when its size is not zero.
+    glm::vec3 boxCenter{0.f};
+    glm::vec3 boxSize{0.f};
 
     void OnEnable() override;
     void OnDisable() override;

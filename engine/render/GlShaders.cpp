@@ -81,23 +81,32 @@ void main() {
 }
 )";
 
+// The two skies are two programs, not one with a branch: software GL runs both
+// sides of a branch for every pixel, and the panorama's atan and asin cost a
+// full-screen gradient sky more than the rest of its work.
 constexpr const char* kSkyFs = R"(
 precision highp float;
 in vec3 vDir;
 uniform vec4 uTop;
 uniform vec4 uBottom;
 uniform float uExponent;
-uniform int uTextured;
+out vec4 oColor;
+void main() {
+    vec3 d = normalize(vDir);
+    oColor = mix(uBottom, uTop, pow(clamp(d.y, 0.0, 1.0), uExponent));
+}
+)";
+
+constexpr const char* kSkyTexturedFs = R"(
+precision highp float;
+in vec3 vDir;
+uniform vec4 uTop;
 uniform sampler2D uTex;
 out vec4 oColor;
 void main() {
     vec3 d = normalize(vDir);
-    if (uTextured == 1) {
-        vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
-        oColor = texture(uTex, uv) * uTop;
-    } else {
-        oColor = mix(uBottom, uTop, pow(clamp(d.y, 0.0, 1.0), uExponent));
-    }
+    vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, 0.5 - asin(clamp(d.y, -1.0, 1.0)) / 3.1415927);
+    oColor = texture(uTex, uv) * uTop;
 }
 )";
 
@@ -207,7 +216,7 @@ struct Source {
 };
 constexpr Source kSources[] = {{kMeshVs, kMeshFs},         {kMeshVs, kMeshPlainFs}, {kSkyVs, kSkyFs},
                                {kParticleVs, kParticleFs}, {kUiVs, kUiFs},          {kUiVs, kUiPlainFs},
-                               {kUiWorldVs, kUiPlainFs}};
+                               {kUiWorldVs, kUiPlainFs}, {kSkyVs, kSkyTexturedFs}};
 static_assert(std::size(kSources) == static_cast<size_t>(GlProgramKind::Count));
 
 GLuint Compile(GLenum type, const char* body, bool gles, std::string& error) {

@@ -12,10 +12,11 @@ struct GlProgram {
     GLint Loc(const char* name) const { return glGetUniformLocation(id, name); }
 };
 
-// MeshPlain: meshes whose material has no texture. Ui: any UI batch (coverage
+// MeshPlain: meshes whose material has no texture (or an all-white one). Skybox:
+// the gradient sky; SkyboxTextured: a sky from a panorama. Ui: any UI batch (coverage
 // and circle clip chosen by uniforms); UiPlain: batches without a circle clip.
 // UiWorld: world-space canvases, placed by a matrix and tested against the scene's depth.
-enum class GlProgramKind { Mesh, MeshPlain, Skybox, Particle, Ui, UiPlain, UiWorld, Count };
+enum class GlProgramKind { Mesh, MeshPlain, Skybox, Particle, Ui, UiPlain, UiWorld, SkyboxTextured, Count };
 
 // Mesh vertex attribute locations (instanced model matrix in 4..7).
 enum GlAttrib : GLuint { kAttrPos = 0, kAttrNormal = 1, kAttrUv = 2, kAttrColor = 3, kAttrModel = 4 };

@@ -1,5 +1,6 @@
 #include "engine/render/GpuCache.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -109,6 +110,7 @@ void GpuCache::Upload(TexEntry& e, const mv::Texture& t) {
     e.w = t.width();
     e.h = t.height();
     e.version = t.version();
+    e.opaqueWhite = data && std::all_of(t.pixels().begin(), t.pixels().end(), [](uint8_t b) { return b == 255; });
 }
 
 GLuint GpuCache::Framebuffer(const std::shared_ptr<mv::Texture>& tex) {

@@ -28,6 +28,8 @@ public:
     const GpuMesh& Mesh(const std::shared_ptr<mv::Mesh>& mesh);
     // The texture object (a render texture gets storage and a framebuffer).
     GLuint Texture(const std::shared_ptr<mv::Texture>& tex);
+    // Whether every pixel of the texture is opaque white (uploading it first if it changed).
+    bool IsOpaqueWhite(const std::shared_ptr<mv::Texture>& tex) { return TexFor(tex).opaqueWhite; }
     // The framebuffer of a render texture (created on first use).
     GLuint Framebuffer(const std::shared_ptr<mv::Texture>& tex);
     // Frees entries whose CPU object is gone.
@@ -44,6 +46,7 @@ private:
         GLuint tex = 0, fbo = 0, depth = 0;
         unsigned version = ~0u;
         int w = 0, h = 0;
+        bool opaqueWhite = false;  // every pixel 255,255,255,255 (as last uploaded)
     };
     TexEntry& TexFor(const std::shared_ptr<mv::Texture>& tex);
     void Upload(TexEntry& e, const mv::Texture& t);

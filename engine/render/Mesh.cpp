@@ -15,6 +15,14 @@ void Mesh::RecalculateBounds() {
     }
 }
 
+void Mesh::ExtendBounds(size_t first) {
+    if (first == 0) return RecalculateBounds();
+    for (size_t i = first; i < vertices.size(); ++i) {
+        boundsMin = glm::min(boundsMin, vertices[i].position);
+        boundsMax = glm::max(boundsMax, vertices[i].position);
+    }
+}
+
 SubMesh Mesh::GetSubMesh(int i) const {
     if (subMeshes.empty()) return {0, static_cast<uint32_t>(indices.size())};
     if (i < 0 || i >= static_cast<int>(subMeshes.size())) return {};

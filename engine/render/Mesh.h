@@ -31,6 +31,9 @@ public:
 
     glm::vec3 boundsMin{0.f}, boundsMax{0.f};
     void RecalculateBounds();
+    // Grows the bounds over the vertices from index `first` on (those appended
+    // since the bounds were last right); from 0 it recalculates them.
+    void ExtendBounds(size_t first);
     int subMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
     SubMesh GetSubMesh(int i) const;
     // Appends another mesh as a new sub-mesh (with an optional transform).

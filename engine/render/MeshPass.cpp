@@ -108,9 +108,12 @@ void MeshPass::UseMeshProgram(bool textured) {
 void MeshPass::ApplyMaterial(const Material& m, const MeshRenderer& r, int sub) {
     int slot = std::min<int>(sub, static_cast<int>(r.materials.size()) - 1);
     const std::shared_ptr<Texture>& tex = r.materials[slot]->mainTexture;
-    UseMeshProgram(tex != nullptr);
-    const MeshProgram& mp = programs_[tex ? 1 : 0];
-    glm::vec4 st = dev_.BindTexture(tex, m.mainTextureScale, m.mainTextureOffset);
+    // An all-white texture multiplies by one: the untextured program draws the same
+    // pixels without sampling (materials given a white texture for the sake of a shader).
+    const bool textured = tex && !dev_.cache().IsOpaqueWhite(tex);
+    UseMeshProgram(textured);
+    const MeshProgram& mp = programs_[textured ? 1 : 0];
+    glm::vec4 st = dev_.BindTexture(textured ? tex : nullptr, m.mainTextureScale, m.mainTextureOffset);
     glUniform4fv(mp.uvST, 1, glm::value_ptr(st));
     glUniform4fv(mp.color, 1, glm::value_ptr(m.color));
     glUniform1i(mp.lit, IsLit(m) ? 1 : 0);
@@ -147,18 +150,17 @@ void MeshPass::DrawOpaque() {
 void MeshPass::DrawSky(const RenderView& v) {
     const Material* sky = RenderSettings::skybox.get();
     if (!sky) return;
-    GLuint p = dev_.program(GlProgramKind::Skybox);
+    const bool textured = sky->mainTexture != nullptr;
+    GLuint p = dev_.program(textured ? GlProgramKind::SkyboxTextured : GlProgramKind::Skybox);
     glUseProgram(p);
     glm::mat4 inv = glm::inverse(v.proj * v.view);
     glUniformMatrix4fv(glGetUniformLocation(p, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
-    bool textured = sky->mainTexture != nullptr;
     glm::vec4 top = textured ? sky->color : sky->GetColor("_TopColor");
     glUniform4fv(glGetUniformLocation(p, "uTop"), 1, glm::value_ptr(top));
     glUniform4fv(glGetUniformLocation(p, "uBottom"), 1, glm::value_ptr(sky->GetColor("_BottomColor")));
     glUniform1f(glGetUniformLocation(p, "uExponent"), sky->GetFloat("_Exponent", 1.f));
-    glUniform1i(glGetUniformLocation(p, "uTextured"), textured ? 1 : 0);
     glUniform1i(glGetUniformLocation(p, "uTex"), 0);
-    dev_.BindTexture(sky->mainTexture);
+    if (textured) dev_.BindTexture(sky->mainTexture);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(dev_.emptyVao());

@@ -120,7 +120,7 @@ void Renderer::CollectScene() {
                     particles_.push_back(ps);
                 } else if (auto* cam = dynamic_cast<Camera*>(p)) {
                     cameras_.push_back(cam);
-                } else if (auto* l = dynamic_cast<Light*>(p); l && !light) {
+                } else if (auto* l = dynamic_cast<Light*>(p); l && !light && !UnderUiRoot(l->transform())) {
                     light = l;
                 }
             }
@@ -161,12 +161,21 @@ void Renderer::DrawUiMeshes(const UiDrawCommand& cmd, const glm::mat4& proj) {
     std::vector<MeshRenderer*> list;
     for (MeshRenderer* r : root->GetComponentsInChildren<MeshRenderer>())
         if (r->enabled() && r->mesh) list.push_back(r);
+    // A model shown in the UI may bring its own light (a portrait's key light),
+    // which lights it alone; otherwise the scene's light does.
+    SceneLighting lighting = g_lighting;
+    for (Light* l : root->GetComponentsInChildren<Light>())
+        if (l->enabled()) {
+            lighting.color = l->color * l->intensity;
+            lighting.direction = l->transform().forward();
+            break;
+        }
     RenderView v;
     v.proj = proj;
     v.position = {0.f, 0.f, -10000.f};
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);  // honours the command's scissor clip
-    meshPass_->Draw(v, g_lighting, list, {});
+    meshPass_->Draw(v, lighting, list, {});
 }
 
 void Renderer::DrawWorldUi() {

@@ -17,6 +17,7 @@
 #include "game/progress/MevaltDataLevel.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/economy/PopupChestKey.h"
 #include "game/roles/ActionManager.h"
 #include "game/economy/UiWin.h"
 #include "game/services/Analytics.h"
@@ -146,7 +147,12 @@ void GameManager::LoadActiveScene() {
 void GameManager::LoadLevel() {
     if (uiController) uiController->OpenLoading(true);
     if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevel(true);
-    if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ShowLevelTitle(true);
+    if (UiMainLobby* lobby = Lobby(uiController.get())) {
+        lobby->ShowLevelTitle(true);
+        // The lobby's village stands where the level's square is: shown, it would
+        // be drawn into the level and cut holes in the level's navigation mesh.
+        SetShown(lobby->LobbyStage, false);
+    }
     SetShown(Light, false);
     RandomSkybox();
     if (Sound()) Sound()->PlayFxSound(GameSound::Lobby);
@@ -235,6 +241,7 @@ void GameManager::IncreaseLevel() {
     SetShown(ModelWin, false);
     SetShown(ModelLose, false);
     if (UiMainLobby* lobby = Lobby(uiController.get())) lobby->ActiveMainLobby();
+    PopupChestKey::OfferInLobby();
 }
 
 void GameManager::Revive() {

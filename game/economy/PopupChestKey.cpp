@@ -15,6 +15,8 @@
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
+#include "game/economy/PopupRewardEndGame.h"
+#include "game/economy/UiWin.h"
 
 namespace moonvale {
 namespace {
@@ -30,6 +32,8 @@ void Shown(const mv::Ref<T>& c, bool on) {
 void Shown(const mv::Ref<mv::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
+
+UiController* Controller() { return GameManager::Instance ? GameManager::Instance->UiController() : nullptr; }
 
 void Sound(void (SoundManager::*play)()) {
     if (auto* s = SoundManager::Instance()) (s->*play)();
@@ -155,6 +159,45 @@ void PopupChestKey::OnRewardedVideo() {
     for (auto& key : listKey) Shown(key, true);
     NumberWatchVideo += 1;
     Shown(btnVideo, false);
+}
+
+bool PopupChestKey::CurrentPrize(RewardEndGame& prize) {
+    auto* ui = Controller();
+    if (!ui || !ui->UiWin || !Store() || ui->UiWin->dataRewards.Datas.empty()) return false;
+    const auto& steps = ui->UiWin->dataRewards.Datas;
+    int index = Store()->GetCurrentIndexRewardEndGame();
+    if (index < 0 || index >= static_cast<int>(steps.size())) {
+        index = 0;
+        Store()->SetCurrentIndexRewardEndGame(0);
+    }
+    prize = steps[index];
+    return true;
+}
+
+namespace {
+bool RewardPopupAhead() {
+    auto* ui = Controller();
+    return UiWin::RewardPopupsDue() > 0 || (ui && ui->PopupRewardEndGame && ui->PopupRewardEndGame->IsShow());
+}
+
+void OpenChestsInLobby() {
+    auto* ui = Controller();
+    if (!ui || !ui->popupChestKey || ui->popupChestKey->IsShow() || Keys() < PopupChestKey::kKeysToOpen) return;
+    if (!ui->UiMainLobby || !ui->UiMainLobby->IsShow()) return;  // the player has moved on
+    RewardEndGame prize;
+    if (PopupChestKey::CurrentPrize(prize)) ui->OpenPopupChestKey(prize);
+}
+
+mv::Routine OpenChestsAfterReward() {
+    co_await mv::WaitWhile(RewardPopupAhead);
+    OpenChestsInLobby();
+}
+}  // namespace
+
+void PopupChestKey::OfferInLobby() {
+    if (Keys() < kKeysToOpen) return;
+    if (!RewardPopupAhead()) return OpenChestsInLobby();
+    if (GameManager::Instance) GameManager::Instance->StartCoroutine(OpenChestsAfterReward());
 }
 
 void PopupChestKey::OnClickBtnClose() {

@@ -60,6 +60,16 @@ public:
     void OnClickBtnClose();
     void OnClickBtnDone();
     void OnRewardedVideo();
+
+    // Keys that open the chests.
+    static constexpr int kKeysToOpen = 3;
+    // Back in the lobby after a win: with kKeysToOpen keys or more the chests
+    // open, the reward bar's current step as the prize (an index past the end
+    // counts as the first step, as on the win screen); after the reward popup
+    // a win opens, if one is due, so the prize is the step it leaves current.
+    static void OfferInLobby();
+    // The reward bar's current step, wrapped; false when the bar has no steps.
+    static bool CurrentPrize(RewardEndGame& prize);
 };
 
 }  // namespace moonvale

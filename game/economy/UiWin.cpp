@@ -30,7 +30,15 @@ std::shared_ptr<mv::Sprite> ItemIcon(TypeEquipment type, int id) {
     return GameManager::Instance ? GameManager::Instance->DataTextureSkin.GetIcon(type, id) : nullptr;
 }
 
-mv::Routine OpenPopupLater(RewardEndGame step) {
+int rewardPopupsDue = 0;
+// Counts a scheduled reward popup for as long as its routine lives.
+struct DueToken {
+    DueToken() { ++rewardPopupsDue; }
+    DueToken(const DueToken&) : DueToken() {}
+    ~DueToken() { --rewardPopupsDue; }
+};
+
+mv::Routine OpenPopupLater(RewardEndGame step, DueToken) {
     co_await mv::Wait(1.f);
     if (GameManager::Instance && GameManager::Instance->UiController())
         GameManager::Instance->UiController()->OpenPopupReward(step, TypeDialogReward::END_GAME);
@@ -131,7 +139,7 @@ void UiWin::SetupRewardEndGame() {
         store->SetProcessReceiveRewardEndGame(0);
         // Owned by the game controller, not this screen: the popup opens even if
         // the win screen is closed within the second.
-        if (GameManager::Instance) GameManager::Instance->StartCoroutine(OpenPopupLater(step));
+        if (GameManager::Instance) GameManager::Instance->StartCoroutine(OpenPopupLater(step, DueToken{}));
     }
     const float target = static_cast<float>(wins) / static_cast<float>(step.NumberWin);
     for (auto* image : {imgProcessReward.get(), iconReward.get()}) {
@@ -171,9 +179,12 @@ void UiWin::Pay(int amount, const char* label) {
     lastPayout = amount;
     if (btnCollectGold) btnCollectGold->SetInteractable(false);
     if (btnX3Coin) btnX3Coin->SetInteractable(false);
-    // The coins and the end of the pending bonus land in one write.
+    // The coins, the win's key and the end of the pending bonus land in one write.
     mv::PlayerPrefs::Together([&] {
-        if (GameManager::Instance && GameManager::Instance->Profile()) GameManager::Instance->Profile()->AddGold(amount, label);
+        if (GameManager::Instance && GameManager::Instance->Profile()) {
+            GameManager::Instance->Profile()->AddGold(amount, label);
+            GameManager::Instance->Profile()->AddKey(1, "end_game");
+        }
         mv::PlayerPrefs::DeleteKey(kPendingKey);
     });
 }
@@ -215,12 +226,15 @@ mv::Routine UiWin::GoToLobby() {
     if (GameManager::Instance) GameManager::Instance->IncreaseLevel();
 }
 
+int UiWin::RewardPopupsDue() { return rewardPopupsDue; }
+
 void UiWin::PayPendingWinReward() {
     auto* store = PlayerDataManager::Instance;
     if (!store || !mv::PlayerPrefs::HasKey(kPendingKey)) return;
     const int pending = mv::PlayerPrefs::GetInt(kPendingKey, 0);
     mv::PlayerPrefs::Together([&] {
         if (pending > 0) store->SetGold(store->GetGold() + pending);
+        store->SetKey(store->GetKey() + 1);  // the win's key goes with its coins
         mv::PlayerPrefs::DeleteKey(kPendingKey);
     });
 }

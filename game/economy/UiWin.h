@@ -57,6 +57,8 @@ public:
 
     // Pays a win's bonus left pending by a run that ended on the win screen.
     static void PayPendingWinReward();
+    // Reward popups a completed step has scheduled that have not opened yet.
+    static int RewardPopupsDue();
 
 private:
     mv::Routine GoToLobby();

@@ -34,6 +34,14 @@ void SetShown(const mv::Ref<mv::GameObject>& go, bool shown) {
 
 int PictureCounter() { return PlayerDataManager::Instance ? PlayerDataManager::Instance->GetIDPicture() : 0; }
 
+// The picture set the Seer was shown: the counter, or the first set once the
+// counter has run past the sets (the Seer's action starts them over there), so
+// the true picture is never missing.
+int ShownPicture(int pictures) {
+    const int counter = PictureCounter();
+    return counter >= 0 && counter < pictures ? counter : 0;
+}
+
 }  // namespace
 
 void RoundAsk::Start() {
@@ -192,10 +200,9 @@ std::string RoundAsk::SetWrongItem(const std::string& trueItem) {
 }
 
 std::string RoundAsk::SetTruePicture() {
-    int counter = PictureCounter();
-    mv::Debug::Log("IDPicture " + std::to_string(counter));
-    if (counter < 0 || counter >= static_cast<int>(listPicture.size())) return {};
-    return listPicture[counter];
+    mv::Debug::Log("IDPicture " + std::to_string(PictureCounter()));
+    if (listPicture.empty()) return {};
+    return listPicture[ShownPicture(static_cast<int>(listPicture.size()))];
 }
 
 std::string RoundAsk::SetWrongPicture() {
@@ -203,7 +210,7 @@ std::string RoundAsk::SetWrongPicture() {
     if (n == 0) return {};
     int drawn = mv::Random::Range(0, n);
     mv::Debug::Log("WrongPicture " + std::to_string(drawn));
-    if (drawn == PictureCounter()) drawn = drawn == n - 1 ? drawn - 1 : drawn + 1;
+    if (drawn == ShownPicture(n)) drawn = drawn == n - 1 ? drawn - 1 : drawn + 1;
     if (drawn < 0) return {};  // a single picture: nothing else to show
     return listPicture[drawn];
 }

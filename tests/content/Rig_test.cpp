@@ -6,6 +6,7 @@
 #include "content/art/ArtLibrary.h"
 #include "content/rig/Figure.h"
 #include "content/rig/FigureRowScene.h"
+#include "content/rig/ShapeBuilder.h"
 #include "content/rig/StoryFigures.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -173,6 +174,24 @@ TEST_F(RigTest, FigureRowSceneHasGroundLightCameraAndDistinctFigures) {
         EXPECT_TRUE(s.x > 0 && s.x < px.x && s.y > 0 && s.y < px.y) << i << " at " << s.x << "," << s.y;
     }
     EXPECT_EQ(skins.size(), static_cast<size_t>(FigureRowScene::FigureCount));
+}
+
+// The merged mesh's bounds follow every shape added, whether it opens a new
+// colour's sub-mesh or joins an earlier one.
+TEST(ShapeBuilderBounds, CoverEveryShapeAddedInAnyOrderOfColours) {
+    ShapeBuilder b;
+    const glm::vec4 red(1, 0, 0, 1), blue(0, 0, 1, 1);
+    b.Add(mv::Mesh::Box(glm::vec3(1.f)), Place({0, 0, 0}), red);
+    b.Add(mv::Mesh::Box(glm::vec3(1.f)), Place({10, 0, 0}), blue);
+    b.Add(mv::Mesh::Box(glm::vec3(2.f)), Place({-5, 3, 7}), red);  // back into the first sub-mesh
+    b.Add(mv::Mesh::Box(glm::vec3(1.f)), Place({0, -4, 0}), blue);
+    const mv::Mesh& m = *b.mesh();
+    EXPECT_EQ(m.boundsMin, glm::vec3(-6.f, -4.5f, -0.5f));
+    EXPECT_EQ(m.boundsMax, glm::vec3(10.5f, 4.f, 8.f));
+    mv::Mesh copy = m;
+    copy.RecalculateBounds();
+    EXPECT_EQ(copy.boundsMin, m.boundsMin);
+    EXPECT_EQ(copy.boundsMax, m.boundsMax);
 }
 
 }  // namespace

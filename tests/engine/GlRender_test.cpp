@@ -169,6 +169,66 @@ TEST_F(GlRenderTest, ScreenshotShowsTheSceneWithWorldRightOnScreenRight) {
     EXPECT_LT(yellowY / yellow, kH / 2) << "world +Y shows at the top (row 0 of the file)";
 }
 
+// A gradient sky and a panorama sky are two programs: each must still show its own colours.
+TEST_F(GlRenderTest, GradientAndTexturedSkiesShowTheirColours) {
+    MakeCamera(CameraClear::Skybox);  // looking along +Z: the middle row sees the horizon
+    struct Case {
+        const char* what;
+        std::shared_ptr<Material> sky;
+        glm::ivec3 middle;
+    };
+    auto panorama = RenderSettings::GradientSky({1, 1, 1, 1}, {0, 0, 0, 1});
+    panorama->mainTexture = Texture::Solid({0.f, 0.5f, 1.f, 1.f});
+    panorama->color = {1.f, 1.f, 1.f, 1.f};
+    const Case cases[] = {
+        {"gradient", RenderSettings::GradientSky({0, 0, 1, 1}, {1, 0, 0, 1}), {255, 0, 0}},
+        {"panorama", panorama, {0, 128, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RenderSettings::skybox = c.sky;
+        Frames(1);
+        auto px = renderer->ReadScreen();
+        ExpectColour(Px(px, kW, kW / 2, kH / 2), c.middle, "at the horizon");
+        if (std::string(c.what) == "gradient") {
+            const glm::ivec3 top = Px(px, kW, kW / 2, 0);
+            EXPECT_GT(top.z, 40) << "above the horizon the top colour comes in";
+        }
+    }
+}
+
+// A material given an all-white texture is drawn by the untextured program: the
+// same colour as no texture; a texture that is not (or no longer) white still samples.
+TEST_F(GlRenderTest, WhiteTextureDrawsLikeNoTextureAndOthersStillSample) {
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
+    GameObject* box = Box({0, 0, 3}, {0.2f, 0.6f, 0.8f, 1.f}, ShaderKind::Unlit, glm::vec3(10.f, 10.f, 1.f));
+    auto& material = *box->GetComponent<MeshRenderer>()->materials[0];
+    auto white = Texture::Solid({1.f, 1.f, 1.f, 1.f});
+    auto grey = Texture::Solid({0.5f, 0.5f, 0.5f, 1.f});
+    struct Case {
+        const char* what;
+        std::shared_ptr<Texture> texture;
+        glm::ivec3 want;
+    };
+    const Case cases[] = {
+        {"no texture", nullptr, {51, 153, 204}},
+        {"white texture", white, {51, 153, 204}},
+        {"grey texture", grey, {26, 77, 102}},
+    };
+    for (const Case& c : cases) {
+        material.mainTexture = c.texture;
+        Frames(1);
+        ExpectColour(Px(renderer->ReadScreen(), kW, kW / 2, kH / 2), c.want, c.what);
+    }
+    // The white texture painted grey: drawn with its new pixels, not as white.
+    material.mainTexture = white;
+    Frames(1);
+    white->Fill({0.5f, 0.5f, 0.5f, 1.f});
+    white->MarkDirty();
+    Frames(1);
+    ExpectColour(Px(renderer->ReadScreen(), kW, kW / 2, kH / 2), {26, 77, 102}, "white repainted grey");
+}
+
 UiDrawList FullScreenQuads(int quads, std::shared_ptr<Texture> tex) {
     UiDrawList l;
     l.canvasScale = kW / 1080.f;
@@ -244,6 +304,33 @@ TEST_F(GlRenderTest, Mesh3DCommandDrawsItsModelInCanvasSpaceOnly) {
     ExpectColour(Px(px, kW, kW / 2, kH / 2), {0, 255, 0}, "model at the canvas centre");
     ExpectColour(Px(px, kW, 2, 2), {0, 0, 0}, "nothing else");
     EXPECT_EQ(renderer->stats().drawCalls, 1) << "the world camera skips the UI model";
+}
+
+TEST_F(GlRenderTest, AModelsOwnLightInTheUiLightsItAlone) {
+    const glm::vec3 ambient = Light::ambient;
+    Light::ambient = {0.2f, 0.2f, 0.2f};
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});
+    // A lit wall filling the world camera's view, and a lit box shown by the UI at the canvas
+    // centre with a light of its own shining into the screen, onto its face.
+    Box({0, 0, 5}, {1, 1, 1, 1}, ShaderKind::Lit, {20, 20, 1});
+    GameObject* model = Box({540.f, 1080.f * kH / kW / 2.f, 0.f}, {1, 1, 1, 1}, ShaderKind::Lit);
+    model->transform().SetLocalScale(glm::vec3(200.f));
+    GameObject* key = GameObject::Create("Key");
+    key->transform().SetParent(&model->transform(), false);
+    key->AddComponent<Light>();
+    UiDrawList l;
+    l.canvasScale = kW / 1080.f;
+    l.canvasSize = {1080.f, 1080.f * kH / kW};
+    UiDrawCommand cmd;
+    cmd.kind = UiDrawCommand::Mesh3D;
+    cmd.meshRoot = &model->transform();
+    l.commands.push_back(cmd);
+    renderer->SubmitUi(l);
+    Frames(1);
+    auto px = renderer->ReadScreen();
+    Light::ambient = ambient;
+    ExpectColour(Px(px, kW, kW / 2, kH / 2), {255, 255, 255}, "the UI model under its own light");
+    ExpectColour(Px(px, kW, 2, 2), {51, 51, 51}, "the world under the ambient alone");
 }
 
 TEST_F(GlRenderTest, FigureUnderACanvasShowsWhereItsRectIs) {

@@ -141,4 +141,19 @@ TEST_F(NavigationTest, NoSourcesMeansNoMeshAndNoPath) {
     EXPECT_FALSE(Agent({0, 0, 8})->SetDestination({5, 0, 5}));
 }
 
+// A source's own box is its geometry, not the object's drawn mesh: the walkable
+// area can be smaller than the ground that is drawn.
+TEST_F(NavigationTest, ASourcesOwnBoxReplacesItsMesh) {
+    auto* source = GameObject::Find("Ground")->GetComponent<NavMeshSource>();
+    source->boxCenter = {5.f, -0.1f, 5.f};
+    source->boxSize = {6.f, 0.2f, 6.f};  // x and z 2..8
+    source->SetEnabled(false);  // a change of geometry counts once the source is re-enabled
+    source->SetEnabled(true);
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition({5, 0, 5}, hit, 0.5f));
+    EXPECT_NEAR(hit.position.x, 5.f, 1e-3f);
+    EXPECT_FALSE(NavMesh::SamplePosition({-10, 0, -10}, hit, 2.f)) << "the plane outside the box is not walkable";
+    EXPECT_FALSE(NavMesh::SamplePosition({11, 0, 5}, hit, 2.f));
+}
+
 }  // namespace

@@ -10,10 +10,14 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/economy/PopupChestKey.h"
+#include "game/economy/PopupRewardEndGame.h"
+#include "game/economy/UiWin.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/ui/PopupDialogCanvas.h"
+#include "game/standin/ServiceCalls.h"
 #include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 #include "tests/support/GameFixture.h"
 
 using namespace moonvale;
@@ -54,6 +58,15 @@ protected:
         return n;
     }
     std::string Amount(int i) { return Chest(i).txtAmountCoin->text(); }
+    // One won level: the win screen as the end-game state opens it, paid by
+    // Collect or by the video, then the way back to the lobby.
+    void Win(bool video, int framesOnScreen = 100) {
+        ui->OpenUiWin();
+        Frames(framesOnScreen);
+        if (video) ui->UiWin->OnClickBtnX3Coin();
+        else ui->UiWin->OnClickBtnNoThank();
+        Frames(12);
+    }
 
     UiController* ui = nullptr;
     PopupChestKey* popup = nullptr;
@@ -176,6 +189,70 @@ TEST_F(ChestTest, NeverMoreKeyIconsThanExist) {
     Wallet().AddKey(-5, "test");
     popup->SetLayoutKey();
     EXPECT_EQ(KeysShown(), 2);
+}
+
+TEST_F(ChestTest, AWinPaysOneKeyOnCollectOrOnTheVideo) {
+    for (bool video : {false, true}) {
+        Wallet().AddKey(-Wallet().GetKey(), "test");
+        ui->OpenUiWin();
+        Frames(100);
+        if (video) ui->UiWin->OnClickBtnX3Coin();
+        else ui->UiWin->OnClickBtnNoThank();
+        EXPECT_EQ(Wallet().GetKey(), 1) << (video ? "video" : "collect");
+        // A second payout path after the first pays no second key.
+        ui->UiWin->OnRewardVideo();
+        ui->UiWin->OnClickBtnNoThank();
+        EXPECT_EQ(Wallet().GetKey(), 1) << (video ? "video" : "collect");
+        Frames(12);
+    }
+}
+
+TEST_F(ChestTest, AWinLeftOnTheScreenPaysItsKeyAtTheNextLaunch) {
+    ui->OpenUiWin();
+    Frames(1);
+    UiWin::PayPendingWinReward();
+    UiWin::PayPendingWinReward();
+    EXPECT_EQ(Wallet().GetKey(), 1);
+}
+
+TEST_F(ChestTest, TheThirdWinOpensTheChestsOnTheWayBackWithTheCurrentStep) {
+    // Steps that need more wins than this, so no reward popup comes in between;
+    // an index past the end counts as the first step, as on the win screen.
+    ui->UiWin->dataRewards.Datas = {{TypeEquipment::Eye, 9, 5, 200}, {TypeEquipment::Mouth, 9, 5, 200}};
+    Store().SetCurrentIndexRewardEndGame(7);
+    for (int i = 0; i < 2; ++i) {
+        Win(i == 1);
+        EXPECT_TRUE(ui->UiMainLobby->IsShow()) << i;
+        EXPECT_FALSE(popup->IsShow()) << i;
+    }
+    Win(false);
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->reward.Type, TypeEquipment::Eye);
+    EXPECT_EQ(popup->reward.Id, 9);
+    EXPECT_EQ(KeysShown(), 3);
+    // Done with keys kept: back in the lobby, the chests do not open again by themselves.
+    popup->OnClickBtnDone();
+    Frames(5);
+    EXPECT_FALSE(popup->IsShow());
+    EXPECT_TRUE(ui->UiMainLobby->IsShow());
+}
+
+TEST_F(ChestTest, TheChestsWaitForTheRewardPopupAndOfferTheStepItLeaves) {
+    ui->UiWin->dataRewards.Datas = {{TypeEquipment::Skin, 11, 3, 150}, {TypeEquipment::Circle, 6, 3, 150}};
+    Win(false);
+    Win(false);
+    // The third win fills the bar: the reward popup opens a second after the win
+    // screen, even when the video on the win screen is taken before.
+    Win(true, 10);
+    EXPECT_FALSE(popup->IsShow()) << "the reward popup is due";
+    Frames(60);
+    ASSERT_TRUE(ui->PopupRewardEndGame->IsShow());
+    EXPECT_FALSE(popup->IsShow()) << "the chests wait for the reward popup";
+    ui->PopupRewardEndGame->OnClickBtnVideo();
+    Frames(3);
+    ASSERT_TRUE(popup->IsShow());
+    EXPECT_EQ(popup->reward.Type, TypeEquipment::Circle);
+    EXPECT_EQ(popup->reward.Id, 6);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // launch, coin and item gifts, the countdown, a failed video, clock changes.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Clock.h"
 #include "engine/core/DateTimeText.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +17,10 @@
 #include "game/progress/Profile.h"
 #include "game/economy/PopupRewardEndGame.h"
 #include "game/standin/ServiceCalls.h"
+#include "game/economy/LuckyWheel.h"
+#include "game/economy/PopupChestKey.h"
+#include "game/shop/ShopCharacter.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 #include "tests/support/GameFixture.h"
@@ -139,6 +145,37 @@ TEST_F(GiftTest, UnreadableStampOffersTheGift) {
     Frames(2);
     EXPECT_TRUE(GiftShown());
     EXPECT_FALSE(OffShown());
+}
+
+// The countdown keeps the wall clock whatever covers the lobby or hides it.
+TEST_F(GiftTest, TheCountdownRunsUnderEveryScreen) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> show;
+    } cases[] = {
+        {"settings", [this](bool on) { ui->uISetting->Show(on, true); }},
+        {"shop", [this](bool on) { on ? ui->OpenShopCharacter() : ui->ShopCharacter->Show(false, true); }},
+        {"wheel", [this](bool on) { ui->luckyWheel->Show(on, true); }},
+        {"chests", [this](bool on) { on ? ui->OpenPopupChestKey({}) : ui->popupChestKey->Show(false, true); }},
+        {"reward popup", [this](bool on) {
+             on ? ui->OpenPopupReward({}, TypeDialogReward::END_GAME) : ui->PopupRewardEndGame->Show(false, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        PlayerDataManager::Instance->SetTimeLoginOpenGift(mv::DateTimeText::Now());
+        lobby->ActiveMainLobby();
+        c.show(true);
+        Frames(2);
+        Clock::Advance(270);
+        Frames(2);
+        EXPECT_EQ(Countdown(), "05:30") << c.name;
+        Clock::Advance(330);
+        Frames(2);
+        c.show(false);
+        Frames(2);
+        EXPECT_TRUE(GiftShown()) << c.name;
+        EXPECT_FALSE(OffShown()) << c.name;
+    }
 }
 
 }  // namespace

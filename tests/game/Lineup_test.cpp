@@ -24,59 +24,26 @@
 #include "game/investigation/ThinkOfSuspect.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IPlayerProgressManager.h"
-#include "game/roles/ActionManager.h"
 #include "game/standin/ServiceCalls.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/LevelFixture.h"
 
 using namespace moonvale;
 
 namespace {
 
-class LineupTest : public mvtest::GameTest {
+class LineupTest : public mvtest::LevelTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        mv::Input::Reset();
-        mv::Input::SetScreenSize({1080, 1920});
+        LevelTest::SetUp();
         MevaltAdManager::fill() = 1.f;
         mv::Random::InitState(21);
     }
     void TearDown() override {
         mv::Time::SetTimeScale(1.f);
         MevaltAdManager::fill() = 1.f;
-        mv::Input::Reset();
-        GameTest::TearDown();
+        LevelTest::TearDown();
     }
 
-    // The main scene, then level n's scene until taps count.
-    LobbyManager& Play(int n) {
-        MainScene();
-        PlayerProfile& p = IPlayerProgressManager::Instance->CurrentProfile();
-        for (int id = 1; id < n; ++id) {
-            p.UnlockLevel(id);
-            p.CompleteLevel(id);
-        }
-        p.UnlockLevel(n);
-        Frames(1);
-        EXPECT_EQ(IGameLevelManager::Instance->currentLevel(), n);
-        StartFromTheLobby();
-        for (int i = 0; i < 300 && !(LobbyManager::instance && LobbyManager::instance->StartGame); ++i) Frames(1);
-        EXPECT_TRUE(LobbyManager::instance && LobbyManager::instance->StartGame);
-        return *LobbyManager::instance;
-    }
-    // The lobby's play button, the role action won, then its close: the level scene loads.
-    void StartFromTheLobby() {
-        UiMainLobby* lobby = GameManager::Instance->UiController()->UiMainLobby.get();
-        ASSERT_NE(lobby, nullptr);
-        lobby->BtnPlay()->onClick.Invoke();
-        for (int i = 0; i < 120 && !ActionManager::manager; ++i) Frames(1);
-        ASSERT_NE(ActionManager::manager, nullptr) << "no role action";
-        Frames(1);
-        ActionManager::manager->EndAction(true);
-        mv::GameObject* close = mv::GameObject::Find("WinClose");
-        ASSERT_NE(close, nullptr) << "no result panel";
-        close->GetComponent<mv::Button>()->onClick.Invoke();
-    }
     Level& Record() {
         Level* l = nullptr;
         IGameLevelManager::Instance->TryGetLevelData(IGameLevelManager::Instance->currentLevel(), l);

@@ -6,16 +6,21 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/investigation/LobbyManager.h"
 #include "game/investigation/RoundAsk.h"
 #include "game/investigation/RoundAskAnswers.h"
+#include "game/investigation/RoundAskDataFile.h"
 #include "game/investigation/RoundAskUI.h"
 #include "game/investigation/X_Ray.h"
 #include "game/investigation/X_RayIcon.h"
+#include "game/progress/GameLevelManager.h"
 #include "game/progress/IGameLevelManager.h"
+#include "game/progress/PlayerDataManager.h"
 #include "game/ui/UiController.h"
 #include "tests/support/GameFixture.h"
 
@@ -246,6 +251,177 @@ TEST_F(XRayTest, NoMatchingRoleIconStillWins) {
     RevealAll(x, {0, 1, 2});
     Frames(130);
     EXPECT_EQ(Result(), LevelResult::Win);
+}
+
+
+// ---- The interrogation round ---------------------------------------------------
+
+class RoundTest : public VerdictTest {
+protected:
+    RoundAsk& Open(int level) {
+        LobbyManager::accusation = {};
+        auto* levels = dynamic_cast<GameLevelManager*>(IGameLevelManager::Instance);
+        EXPECT_NE(levels, nullptr);
+        if (levels) levels->SetCurrentLevel(level);
+        RoundAskUI& screen = *ui->roundAskUI;
+        screen.Show(true, true);
+        Frames(1);
+        return *screen.GetComponent<RoundAsk>();
+    }
+    RoundAskUI& Screen() { return *ui->roundAskUI; }
+    std::string Question() { return Screen().QuestionTMP->text(); }
+    // The role's questions in number order, from the round's own file.
+    std::vector<std::string> QuestionsOf(const RoundAsk& round, Role role) {
+        for (const auto& set : round.Questions)
+            if (set.Role == role) return set.ListQuestions;
+        return {};
+    }
+    static bool Shown(const mv::Ref<mv::Button>& b) { return b && b->gameObject()->activeInHierarchy(); }
+    static bool Shown(const mv::Ref<mv::GameObject>& go) { return go && go->activeInHierarchy(); }
+    void AnswerRight(RoundAsk& r, bool right) {
+        const int good = r.CorrectAnswer();
+        r.Answer(right ? good : 3 - good);
+    }
+    Level* Record(int level) {
+        Level* l = nullptr;
+        IGameLevelManager::Instance->TryGetLevelData(level, l);
+        return l;
+    }
+};
+
+TEST_F(RoundTest, TwoAnswersMoveTheMarkerBy130EachAndOnlyTwoRightWin) {
+    struct Case {
+        bool first, second;
+        float marker;
+        LevelResult result;
+    };
+    const Case cases[] = {{true, true, 260.f, LevelResult::Win},
+                          {true, false, 0.f, LevelResult::Lose},
+                          {false, true, 0.f, LevelResult::Lose},
+                          {false, false, -260.f, LevelResult::Lose}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first ? "right" : "wrong") + "," + (c.second ? "right" : "wrong"));
+        RoundAsk& r = Open(5);
+        AnswerRight(r, c.first);
+        Frames(30);
+        EXPECT_FLOAT_EQ(Screen().Result->anchoredPosition.x, c.first ? 130.f : -130.f);
+        EXPECT_EQ(Shown(Screen().CorrectText), c.first);
+        EXPECT_EQ(Shown(Screen().WrongText), !c.first);
+        Frames(35);  // the next question's controls show a second after the answer
+        AnswerRight(r, c.second);
+        Frames(30);
+        EXPECT_FLOAT_EQ(Screen().Result->anchoredPosition.x, c.marker);
+        EXPECT_EQ(Result(), LevelResult::NotDecided);
+        Frames(125);  // two seconds after the second answer
+        EXPECT_EQ(Result(), c.result);
+        EXPECT_FALSE(Screen().IsShow());
+    }
+}
+
+TEST_F(RoundTest, LevelTwoAlwaysAnswersOneNeverAsksTheLastQuestionAndShowsTheHand) {
+    for (int round = 0; round < 12; ++round) {
+        RoundAsk& r = Open(2);
+        const std::vector<std::string> all = QuestionsOf(r, Role::Seer);
+        ASSERT_FALSE(all.empty());
+        EXPECT_TRUE(Shown(r.Tut)) << "the hand before the first answer";
+        EXPECT_NE(Question(), all.back());
+        EXPECT_EQ(r.CorrectAnswer(), 1);
+        const std::string first = Question();
+        r.Answer(1);
+        EXPECT_FALSE(Shown(r.Tut)) << "the hand hides on the answer";
+        EXPECT_NE(Question(), all.back());
+        EXPECT_NE(Question(), first) << "no question twice";
+        EXPECT_EQ(r.CorrectAnswer(), 1);
+        Frames(62);
+        EXPECT_TRUE(Shown(r.Tut)) << "and comes back a second later";
+        r.Answer(1);
+        Frames(160);
+        EXPECT_EQ(Result(), LevelResult::Win);
+    }
+}
+
+TEST_F(RoundTest, AQuestionWithoutARowKeepsTheAnswersShown) {
+    RoundAsk& r = Open(5);  // a Hunter level: question 5 has no row
+    const std::string one = Screen().Answer1TMP->text(), two = Screen().Answer2TMP->text();
+    const int correct = r.CorrectAnswer();
+    r.SetAnswer(Role::Hunter, 5);
+    EXPECT_EQ(Screen().Answer1TMP->text(), one);
+    EXPECT_EQ(Screen().Answer2TMP->text(), two);
+    EXPECT_EQ(r.CorrectAnswer(), correct);
+}
+
+TEST_F(RoundTest, TheWrongItemIsNoneOfTheCulpritsItems) {
+    RoundAsk& r = Open(5);
+    Level* level = Record(5);
+    ASSERT_NE(level, nullptr);
+    ASSERT_GE(r.itemData.ItemList.size(), 4u);
+    // Several items of the culprit; the one shown as true is the last of them.
+    level->ItemRoler = {r.itemData.ItemList[0], r.itemData.ItemList[1], r.itemData.ItemList[2]};
+    for (int i = 0; i < 200; ++i) {
+        const std::string wrong = r.SetWrongItem(level->ItemRoler.back());
+        ASSERT_FALSE(wrong.empty());
+        EXPECT_EQ(std::find(level->ItemRoler.begin(), level->ItemRoler.end(), wrong), level->ItemRoler.end()) << wrong;
+    }
+}
+
+TEST_F(RoundTest, TheSecondQuestionShowsItsOwnKindOfControls) {
+    // A Seer level past level 2: the picture question answers with pictures, the others with texts.
+    int seerLevel = 0;
+    for (int l = 3; l < 40 && !seerLevel; ++l)
+        if (Level* rec = Record(l); rec && rec->Role == Role::Seer) seerLevel = l;
+    ASSERT_NE(seerLevel, 0);
+    for (bool pictureSecond : {true, false}) {
+        SCOPED_TRACE(pictureSecond ? "picture second" : "text second");
+        RoundAsk& r = Open(seerLevel);
+        const std::vector<std::string> all = QuestionsOf(r, Role::Seer);
+        // Leave the round only the question to be drawn second.
+        r.ListQuestions = {pictureSecond ? all.back() : all.front()};
+        r.Answer(1);
+        Frames(62);
+        EXPECT_EQ(Shown(Screen().Image1Btn), pictureSecond);
+        EXPECT_EQ(Shown(Screen().Image2Btn), pictureSecond);
+        EXPECT_EQ(Shown(Screen().Answer), !pictureSecond);
+        if (pictureSecond) {
+            ASSERT_TRUE(Screen().imageButton1->sprite && Screen().imageButton2->sprite) << "both pictures shown";
+            EXPECT_NE(Screen().imageButton1->sprite->name, Screen().imageButton2->sprite->name);
+        }
+        r.Answer(1);
+        Frames(160);
+    }
+}
+
+TEST_F(RoundTest, APictureCounterPastTheSetsShowsTheFirstSetAsTrue) {
+    RoundAsk& r = Open(5);
+    ASSERT_GE(r.listPicture.size(), 2u);
+    for (int counter : {0, 3, static_cast<int>(r.listPicture.size()), 15, -2}) {
+        SCOPED_TRACE(counter);
+        PlayerDataManager::Instance->SetIDPicture(counter);
+        const bool inRange = counter >= 0 && counter < static_cast<int>(r.listPicture.size());
+        const std::string truth = r.SetTruePicture();
+        EXPECT_EQ(truth, r.listPicture[inRange ? counter : 0]);
+        for (int i = 0; i < 40; ++i) EXPECT_NE(r.SetWrongPicture(), truth);
+    }
+}
+
+TEST(RoundAskDataFileTest, EveryRoleAsksDistinctQuestionsInNumberOrder) {
+    const RoundAskData data = RoundAskDataFile::Load();
+    std::set<Role> roles;
+    for (const auto& set : data.managerQuestion.Questions) {
+        roles.insert(set.Role);
+        const bool sixth = set.Role == Role::Witch || set.Role == Role::Seer || set.Role == Role::Lycan;
+        EXPECT_EQ(set.ListQuestions.size(), sixth ? 6u : 5u) << RoleName(set.Role);
+        EXPECT_EQ(std::set<std::string>(set.ListQuestions.begin(), set.ListQuestions.end()).size(),
+                  set.ListQuestions.size())
+            << RoleName(set.Role);
+        ASSERT_GE(set.ListQuestions.size(), 3u);
+        EXPECT_NE(set.ListQuestions[0].find("villagers"), std::string::npos) << RoleName(set.Role);
+        EXPECT_NE(set.ListQuestions[1].find("item"), std::string::npos) << RoleName(set.Role);
+        EXPECT_NE(set.ListQuestions[2].find("How long"), std::string::npos) << RoleName(set.Role);
+    }
+    EXPECT_EQ(roles.size(), 6u);
+    EXPECT_FALSE(data.itemData.ItemList.empty());
+    ASSERT_FALSE(data.listPicture.empty());
+    EXPECT_EQ(data.listPicture[0], "SeerPicture0");
 }
 
 }  // namespace
