@@ -158,6 +158,11 @@ int AutoPlayer::Fail(int code, const std::string& why) {
 }
 
 bool AutoPlayer::OnLobby() {
+    // A first launch offers the consent popup over the lobby: answer it as a player would.
+    if (Usable("PopupGDPR/btnAgree")) {
+        awaited_ = "PopupGDPR/btnAgree";
+        return Command("tap PopupGDPR/btnAgree");
+    }
     awaited_ = "btnHide";
     return Usable("btnHide") && Command("tap btnHide");
 }

@@ -20,13 +20,17 @@ public:
     ~Writer() { Stop(); }
 
     void Append(std::string path, std::string line) {
+        bool wasEmpty = false;
         {
             std::lock_guard<std::mutex> l(mutex_);
             if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            wasEmpty = queue_.empty();
             queue_.push_back({std::move(path), std::move(line)});
             ++queued_;
         }
-        wake_.notify_one();
+        // The writer takes the whole queue at once and looks again before it
+        // sleeps, so only the line that finds the queue empty needs to wake it.
+        if (wasEmpty) wake_.notify_one();
     }
 
     void Flush() {

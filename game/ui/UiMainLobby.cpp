@@ -82,6 +82,11 @@ void UiMainLobby::ActiveMainLobby() {
         sound->PlayFxSound(GameSound::Lobby);
     }
     SetGiftState();
+    // The consent popup, offered once per installation, before the first Play.
+    if (!consentAsked_) {
+        consentAsked_ = true;
+        if (auto* ui = Controller(); ui && ui->popupGDPR) ui->popupGDPR->IsChecked();
+    }
 }
 
 void UiMainLobby::Show(bool _isShown, bool isHideMain) {

@@ -76,6 +76,7 @@ public:
     void CoolDownGiftStep();
 
 private:
+    bool consentAsked_ = false;  // once per launch, at the first lobby
     void SetGiftState();
     // The record of the profile's last level; null (logged) when the catalogue lacks it.
     const Level* LastLevelRecord() const;

@@ -117,12 +117,11 @@ TEST_F(ConsentTest, OfferedOnceWhateverTheAnswerAndTheAdNetworkHearsAtOnce) {
     const int listener = AdConsent::AddListener([&heard](bool agreed) { heard.push_back(agreed); });
     for (const char* answer : {"PopupGDPR/btnNoAgree", "PopupGDPR/btnAgree"}) {
         mv::PlayerPrefs::DeleteAll();
-        // First launch: offered.
+        // First launch: the lobby offers it before Play.
         MainScene();
+        Frames(600);  // through the start to the lobby
         PopupGDPR* popup = GameManager::Instance->UiController()->popupGDPR.get();
         ASSERT_NE(popup, nullptr);
-        EXPECT_FALSE(popup->IsChecked());
-        Frames(1);
         ASSERT_TRUE(popup->gameObject()->activeSelf()) << answer;
         EXPECT_EQ(mv::PlayerPrefs::GetInt("showGDPR", 0), 1);
         ASSERT_EQ(Run(std::string("tap ") + answer), "");
@@ -130,8 +129,9 @@ TEST_F(ConsentTest, OfferedOnceWhateverTheAnswerAndTheAdNetworkHearsAtOnce) {
         // Later launches never offer it again.
         EXPECT_TRUE(popup->IsChecked());
         MainScene();
-        EXPECT_TRUE(GameManager::Instance->UiController()->popupGDPR->IsChecked());
+        Frames(600);
         EXPECT_FALSE(GameManager::Instance->UiController()->popupGDPR->gameObject()->activeSelf());
+        EXPECT_TRUE(GameManager::Instance->UiController()->popupGDPR->IsChecked());
     }
     AdConsent::RemoveListener(listener);
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));

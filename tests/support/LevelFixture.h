@@ -12,6 +12,7 @@
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IPlayerProgressManager.h"
 #include "game/roles/ActionManager.h"
+#include "game/ui/PopupGDPR.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 #include "tests/support/GameFixture.h"
@@ -47,9 +48,15 @@ protected:
     moonvale::LobbyManager& Play(int n, bool viaPlayButton = true) {
         MainScene();
         ReachLevel(n);
+        AnswerConsent();
         if (viaPlayButton) StartFromTheLobby();
         else moonvale::GameManager::Instance->LoadLevel();
         return UntilStartGame();
+    }
+    // A first launch's consent popup covers the lobby: answered first, as a player does.
+    void AnswerConsent() {
+        moonvale::PopupGDPR* consent = moonvale::GameManager::Instance->UiController()->popupGDPR.get();
+        if (consent && consent->gameObject()->activeSelf()) consent->OnClickAgree();
     }
     moonvale::LobbyManager& UntilStartGame() {
         using moonvale::LobbyManager;
@@ -62,6 +69,7 @@ protected:
         using moonvale::ActionManager;
         moonvale::UiMainLobby* lobby = moonvale::GameManager::Instance->UiController()->UiMainLobby.get();
         ASSERT_NE(lobby, nullptr);
+        AnswerConsent();
         lobby->BtnPlay()->onClick.Invoke();
         for (int i = 0; i < 120 && !ActionManager::manager; ++i) Frames(1);
         ASSERT_NE(ActionManager::manager, nullptr) << "no role action";

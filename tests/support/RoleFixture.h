@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
@@ -35,6 +36,9 @@ protected:
     }
     // The main scene with levels below `level` complete and `level` current.
     void OnLevel(int level) {
+        // Consent was answered at an earlier launch, so the lobby's popup does not
+        // lie over the role action (no player reaches it with the popup up).
+        mv::PlayerPrefs::SetInt("showGDPR", 1);
         MainScene();
         moonvale::PlayerProfile& profile = moonvale::IPlayerProgressManager::Instance->CurrentProfile();
         for (int id = 1; id < level; ++id) {
