@@ -51,6 +51,9 @@ void BuildGuardianShowcase(mv::Scene&) {
     auto* am = mv::GameObject::Create("ActionManager")->AddComponent<ActionManager>();
     am->gameObject()->AddComponent<GuardianStage>();
     roleaction::BuildHud(*am);
+    // The set starts its axes when it is switched on, if the villager has health and time.
+    am->health = am->maxhealth;
+    am->timer = 30.f;
     rolegames::BuildOrchardScenery();
     rolegames::BuildGuardianSet(*am)->SetActive(true);
 }
