@@ -7,6 +7,7 @@
 #include "content/shop/LookDump.h"
 #include "content/AudioDump.h"
 #include "content/RoleDump.h"
+#include "content/RoleGamesDump.h"
 
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
@@ -108,6 +109,7 @@ void RegisterGameDump() {
     RegisterLineupDump();
     RegisterAudioDump();
     RegisterRoleDump();
+    RegisterRoleGamesDump();
     AutomationDriver::RegisterDumpSection("gameState", StateOrNull);
     RegisterLookDump();
     AutomationDriver::RegisterDumpSection("currentLevel", []() -> nlohmann::json {

@@ -5,6 +5,7 @@
 
 #include "content/demo/DemoScene.h"
 #include "content/rig/FigureRowScene.h"
+#include "content/roles/GuardianShowcase.h"
 #include "content/shop/AccusedFaces.h"
 #include "content/ui/PanelsShowcase.h"
 #include "content/ui/Screens.h"
@@ -18,6 +19,7 @@ const std::map<std::string, mv::SceneBuilder>& Showcases() {
         {"figures", [](mv::Scene&) { FigureRowScene::Build(); }},
         {"faces", [](mv::Scene&) { AccusedFaces::Build(); }},
         {"popups", [](mv::Scene&) { screens::BuildPopupShowcase(); }},
+        {"guardian", BuildGuardianShowcase},
         {"panels", BuildPanelsShowcase},
         {"rate", BuildRateShowcase},
     };
@@ -32,6 +34,6 @@ bool RegisterShowcase(const std::string& name) {
     return true;
 }
 
-const char* ShowcaseNames() { return "demo, figures, faces, popups, panels, rate"; }
+const char* ShowcaseNames() { return "demo, figures, faces, popups, panels, rate, guardian"; }
 
 }  // namespace moonvale

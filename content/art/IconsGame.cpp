@@ -145,9 +145,10 @@ void Props(IconTable& t) {
     };
 }
 
-// Card symbols: moon, sun, star, heart, leaf, drop, diamond, clover.
+// Card symbols: moon, sun, star, heart, leaf, drop, diamond, clover, flame,
+// bell, mushroom, fish, lightning, snowflake.
 using Symbol = void (*)(Canvas&);
-const std::array<Symbol, 8> kSymbols = {
+const std::array<Symbol, 14> kSymbols = {
     [](Canvas& c) {
         c.Fill([](vec2 p) { return std::max(sdf::Circle(p, {60, 64}, 28), -sdf::Circle(p, {74, 54}, 24)); },
                {30, 34, 90, 94}, Gold);
@@ -174,6 +175,37 @@ const std::array<Symbol, 8> kSymbols = {
         for (vec2 p : {vec2(64, 46), vec2(46, 70), vec2(82, 70)}) c.Circle(p, 16, DarkGreen);
         c.Line({64, 70}, {70, 100}, 5, DarkGreen);
     },
+    [](Canvas& c) {
+        c.Circle({64, 78}, 22, Orange);
+        c.Polygon({{42, 78}, {64, 26}, {86, 78}}, Orange);
+        c.Circle({64, 84}, 12, Yellow);
+        c.Polygon({{54, 84}, {64, 56}, {74, 84}}, Yellow);
+    },
+    [](Canvas& c) {
+        c.Polygon({{40, 88}, {46, 50}, {64, 36}, {82, 50}, {88, 88}}, Gold);
+        c.RoundRect({34, 84}, {94, 94}, 4, Orange);
+        c.Circle({64, 100}, 8, Orange);
+        c.Circle({64, 32}, 5, Orange);
+    },
+    [](Canvas& c) {
+        c.RoundRect({54, 64}, {74, 100}, 6, Cream);
+        c.Fill([](vec2 p) { return std::max(sdf::Circle(p, {64, 66}, 32), p.y - 66.f); }, {30, 32, 98, 68}, Red);
+        for (vec2 d : {vec2(52, 52), vec2(72, 46), vec2(82, 60)}) c.Circle(d, 5, White);
+    },
+    [](Canvas& c) {
+        c.Ellipse({58, 64}, {28, 18}, Sky);
+        c.Polygon({{80, 64}, {100, 46}, {100, 82}}, Sky);
+        c.Circle({44, 60}, 4, Ink);
+    },
+    [](Canvas& c) { c.Polygon({{70, 24}, {42, 70}, {62, 70}, {54, 104}, {88, 56}, {68, 56}, {80, 24}}, Yellow); },
+    [](Canvas& c) {
+        for (int i = 0; i < 3; ++i) {
+            float a = kPi * i / 3;
+            vec2 d(std::cos(a), std::sin(a));
+            c.Line(vec2(64, 64) - 32.f * d, vec2(64, 64) + 32.f * d, 6, Blue);
+        }
+        c.Circle({64, 64}, 8, Sky);
+    },
 };
 
 void CardBase(Canvas& c, const glm::vec4& face) {
@@ -181,7 +213,7 @@ void CardBase(Canvas& c, const glm::vec4& face) {
 }
 
 void Cards(IconTable& t) {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < static_cast<int>(kSymbols.size()); ++i)
         t["Card" + std::to_string(i)] = [i](Canvas& c) {
             CardBase(c, Cream);
             c.RoundRect({26, 12}, {102, 116}, 8, White);

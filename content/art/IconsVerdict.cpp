@@ -4,6 +4,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/art/IconPainter.h"
+#include "content/art/SeerScenes.h"
 #include "content/art/Palette.h"
 
 namespace moonvale {
@@ -51,32 +52,13 @@ void SeerPictures(IconTable& t) {
     const glm::vec4 sky[] = {Navy, Plum, Navy, Charcoal, Plum, Navy};
     for (int i = 0; i < 6; ++i) {
         t["SeerPicture" + std::to_string(i)] = [i, bg = sky[i]](Canvas& c) {
+            // The places the Seer's search shows, as its pictures show them.
+            if (i < SeerScenes::kCount) return SeerScenes::Paint(c, i, 1.f);
             c.RoundRect({6, 6}, {122, 122}, 14, bg);
             c.Circle({96, 32}, 14, Yellow);
             c.Circle({102, 28}, 12, bg);
             c.RoundRect({6, 96}, {122, 122}, 4, DarkGreen);
             switch (i) {
-                case 0:  // a house with a lit window
-                    c.RoundRect({30, 62}, {76, 100}, 2, Tan);
-                    c.Polygon({{24, 64}, {53, 38}, {82, 64}}, DarkRed);
-                    c.RoundRect({46, 72}, {60, 86}, 2, Yellow);
-                    break;
-                case 1:  // the wolf's eyes in the bushes
-                    c.Ellipse({60, 88}, {44, 22}, Green);
-                    c.Ellipse({48, 84}, {6, 4}, Gold);
-                    c.Ellipse({70, 84}, {6, 4}, Gold);
-                    break;
-                case 2:  // the old well
-                    c.RoundRect({38, 70}, {88, 100}, 4, LightGrey);
-                    c.Line({42, 70}, {42, 44}, 5, Brown);
-                    c.Line({84, 70}, {84, 44}, 5, Brown);
-                    c.Polygon({{34, 48}, {63, 30}, {92, 48}}, DarkRed);
-                    break;
-                case 3:  // a lantern on a post
-                    c.Line({56, 100}, {56, 44}, 6, DarkBrown);
-                    c.RoundRect({46, 40}, {70, 64}, 4, Gold);
-                    c.Circle({58, 52}, 6, Yellow);
-                    break;
                 case 4:  // the church tower
                     c.RoundRect({44, 46}, {76, 100}, 2, Grey);
                     c.Polygon({{40, 48}, {60, 16}, {80, 48}}, Charcoal);

@@ -1,4 +1,5 @@
 #include "content/autoplay/AutoPlayer.h"
+#include "content/autoplay/RoleGamePlayer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,8 +172,9 @@ bool AutoPlayer::OnRoleAction(Try& t) {
     if (!t.actionDrawn) {
         t.actionDrawn = true;
         t.actionWon = Draw(kActionWon, choices.action);
+        roleGames_.Reset();
     }
-    // The result panel, the tutorials and the Wolf's start card.
+    // The result panel, the tutorials and the start cards.
     for (const char* control : {"WinClose", "LoseClose", "Tutorial", "Tut", "CloseBtn"}) {
         if (!Usable(control)) continue;
         awaited_ = control;
@@ -183,17 +185,21 @@ bool AutoPlayer::OnRoleAction(Try& t) {
         awaited_ = "RevivalBtn";
         return Command(t.actionWon ? "tap RevivalBtn" : "tap KillBtn");
     }
-    // While the clock runs the tap games are won by tapping on open ground; a
-    // wanted loss lets the time run out. The roles without a game of their own
-    // end by themselves.
     const json& action = dump_["action"];
     awaited_ = "the role action's end";
     if (!action.is_object()) return false;
     const std::string role = action.value("role", "");
     if (role != "Wolf" && role != "Witch") {
-        if (!t.actionWon) t.choicesKept = false;  // these end in a win for now
-        return false;
+        // The fruit, chase, search and card games, played from their dump.
+        const std::vector<std::string> moves = roleGames_.Next(dump_["minigame"], t.actionWon);
+        if (moves.empty()) return false;
+        awaited_ = "the role game's next move";
+        for (const std::string& m : moves)
+            if (!Command(m)) return false;
+        return true;
     }
+    // While the clock runs the tap games are won by tapping on open ground; a
+    // wanted loss lets the time run out.
     if (!t.actionWon || !action.value("countdown", false)) return false;
     return Command("press " + Coord(kOpenGround.x) + " " + Coord(kOpenGround.y)) &&
            Command("release " + Coord(kOpenGround.x) + " " + Coord(kOpenGround.y));

@@ -11,6 +11,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "content/autoplay/RoleGamePlayer.h"
+
 namespace mv {
 class AutomationDriver;
 }
@@ -102,6 +104,7 @@ private:
     bool pressed_ = false;
     Try try_;  // the try under way, kept from one command to the next
     glm::vec2 fingerAt_{0.f};
+    RoleGamePlayer roleGames_;
 };
 
 }  // namespace moonvale

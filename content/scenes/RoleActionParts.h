@@ -39,7 +39,6 @@ void BuildPictures(ActionManager& am);  // the Seer's four framed paintings
 void BuildHud(ActionManager& am);       // canvas ActionUI
 void BuildWolfSet(ActionManager& am);   // set Wolf, canvas WolfUI
 void BuildWitchSet(ActionManager& am);  // set Witch, canvas WitchUI
-void BuildOtherSets(ActionManager& am); // Bodyguard, Hunter, SeerGO, Lycan until their games exist
 
 }  // namespace roleaction
 }  // namespace moonvale

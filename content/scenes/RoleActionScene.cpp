@@ -1,5 +1,6 @@
 // The role-action scene (build index 2): the night village, the role sets, the
 // cameras and the HUD, wired into the scene's controller.
+#include "content/roles/RoleGameSets.h"
 #include "content/scenes/RoleActionParts.h"
 #include "content/scenes/Scenes.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,12 @@ void BuildRoleActionScene(mv::Scene&) {
     roleaction::BuildPictures(*am);
     roleaction::BuildWolfSet(*am);
     roleaction::BuildWitchSet(*am);
-    roleaction::BuildOtherSets(*am);
+    rolegames::BuildRoulette(*am);
+    rolegames::BuildBodyguardSet(*am);
+    rolegames::BuildGuardianSet(*am);
+    rolegames::BuildHunterSet(*am);
+    rolegames::BuildSeerSet(*am);
+    rolegames::BuildLycanSet(*am);
     roleaction::BuildHud(*am);
 }
 

@@ -1,7 +1,6 @@
 // The role sets of the role-action scene: the Wolf's (the wolf, its victim and
 // canvas WolfUI) and the Witch's (the witch, her victim, the jar, thunder,
-// sparkles and water, canvas WitchUI), and empty sets for the roles whose
-// games come later.
+// sparkles and water, canvas WitchUI).
 #include <functional>
 #include <string>
 
@@ -22,7 +21,6 @@
 #include "game/roles/ActionManager.h"
 #include "game/roles/WitchAttack.h"
 #include "game/roles/WolfAttack.h"
-#include "game/standin/RoleStandIn.h"
 
 namespace moonvale::roleaction {
 namespace {
@@ -197,22 +195,6 @@ void BuildWitchSet(ActionManager& am) {
     WitchUi(*witch, set);
     set->SetActive(false);
     am.Witch = set;
-}
-
-void BuildOtherSets(ActionManager& am) {
-    struct Entry { const char* name; mv::Ref<GameObject> ActionManager::*set; glm::vec3 at; };
-    const Entry entries[] = {
-        {"Bodyguard", &ActionManager::Bodyguard, {-14.f, 0.f, -4.f}},
-        {"Hunter", &ActionManager::Hunter, {6.f, 0.f, 36.f}},
-        {"SeerGO", &ActionManager::SeerGO, kPaintingPlace},
-        {"Lycan", &ActionManager::Lycan, {0.f, 0.f, 2.f}},
-    };
-    for (const Entry& e : entries) {
-        GameObject* set = Child(e.name, nullptr, e.at);
-        set->AddComponent<RoleStandIn>();
-        set->SetActive(false);
-        am.*(e.set) = set;
-    }
 }
 
 }  // namespace moonvale::roleaction

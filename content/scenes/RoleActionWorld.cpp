@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/art/Canvas.h"
+#include "content/art/SeerScenes.h"
 #include "content/rig/ShapeBuilder.h"
 #include "content/rig/StoryFigures.h"
 #include "content/scenes/RoleActionParts.h"
@@ -127,18 +128,21 @@ void Houses(mv::Transform* root) {
     Solid("Well", root, Well(), {0.f, 0.f, 2.f});
 }
 
+// The Bodyguard's orchard has its own fruit tree and a clear view of its lawn.
+bool InOrchard(glm::vec3 p) { return glm::distance(glm::vec2(p.x, p.z), glm::vec2(19.5f, 40.f)) < 10.f; }
+
 void Trees(mv::Transform* root) {
     const ShapeBuilder trees[3] = {Tree(0), Tree(1), Tree(2)};
     for (int i = 0; i < 26; ++i) {
         float a = i * 0.2417f * 6.2832f;
         float radius = 30.f + 8.f * std::fabs(std::sin(i * 1.3f));
         const glm::vec3 at{radius * std::cos(a), 0.f, 8.f + radius * std::sin(a)};
-        // The wolf's and the witch's views stay clear of trunks.
-        if (glm::distance(at, kWolfTarget) < 13.f || glm::distance(at, kWitchPlace) < 9.f) continue;
+        // The wolf's and the witch's views stay clear of trunks; the orchard has its own tree.
+        if (glm::distance(at, kWolfTarget) < 13.f || glm::distance(at, kWitchPlace) < 9.f || InOrchard(at)) continue;
         Solid("Tree", root, trees[i % 3], at, i * 37.f);
     }
     for (glm::vec3 p : {glm::vec3(-37, 0, 34), glm::vec3(-19, 0, 35), glm::vec3(-40, 0, 17), glm::vec3(27, 0, -9), glm::vec3(-13, 0, 40), glm::vec3(13, 0, 40)})
-        Solid("Tree", root, trees[static_cast<int>(p.x) & 1], p);
+        if (!InOrchard(p)) Solid("Tree", root, trees[static_cast<int>(p.x) & 1], p);
 }
 
 void Lanterns(mv::Transform* root) {
@@ -190,14 +194,10 @@ mv::VirtualCamera* View(const char* name, glm::vec3 from, glm::vec3 at, float fo
     return vc;
 }
 
-// One framed painting: a night landscape in its own colours.
+// One framed painting: the place the Seer's search shows, as its thumbnail does.
 std::shared_ptr<mv::Texture> PaintingTexture(int variant) {
-    const glm::vec4 skies[4] = {{0.1f, 0.16f, 0.4f, 1}, {0.3f, 0.12f, 0.32f, 1}, {0.08f, 0.3f, 0.34f, 1}, {0.36f, 0.2f, 0.1f, 1}};
-    Canvas c(128, 96);
-    c.Clear(skies[variant]);
-    c.Circle({30.f + 20.f * variant, 26.f}, 12.f, kMoon);
-    c.Polygon({{0, 96}, {0, 64}, {30, 44 + 4.f * variant}, {64, 66}, {98, 40}, {128, 60}, {128, 96}}, {0.1f, 0.22f, 0.16f, 1});
-    c.Polygon({{40, 96}, {52, 58}, {64, 96}}, {0.05f, 0.1f, 0.08f, 1});
+    Canvas c(512, 512);
+    SeerScenes::Paint(c, variant, 4.f);
     return c.ToTexture("Painting" + std::to_string(variant));
 }
 }  // namespace
@@ -246,7 +246,7 @@ void BuildCameras(ActionManager& am) {
     // From the side, so the wolf's run and its victim share the view.
     am.WolfCamera = View("WolfCamera", kWolfTarget + glm::vec3(-9.f, 4.f, -3.5f), kWolfTarget + glm::vec3(0.f, 0.6f, -0.6f), 55.f);
     am.WitchCamera = View("WitchCamera", kWitchPlace + glm::vec3(-9.5f, 3.8f, -1.4f), kWitchPlace + glm::vec3(0.f, 1.1f, -1.4f), 55.f);
-    am.BodyguardCamera = View("BodyguardCamera", {-12.f, 6.f, -14.f}, {-14.f, 1.f, -4.f}, 50.f);
+    am.BodyguardCamera = View("BodyguardCamera", {19.5f, 6.6f, 31.f}, {19.5f, 6.3f, 42.f}, 70.f);
     am.HunterCamera = View("HunterCamera", {12.f, 6.f, 26.f}, {6.f, 1.f, 36.f}, 50.f);
     am.SeerCamera = View("SeerCamera", kPaintingPlace + glm::vec3(0.f, 0.2f, -14.f), kPaintingPlace, 60.f);
 }
@@ -264,7 +264,7 @@ void BuildPictures(ActionManager& am) {
         Solid("Frame", &set->transform(), frame, {0.f, 0.f, 0.f});
         GameObject* canvas = Child("Canvas", &set->transform(), {0.f, 0.f, -0.01f});
         auto* r = canvas->AddComponent<mv::MeshRenderer>();
-        r->mesh = mv::Mesh::Quad({2.8f, 2.1f});
+        r->mesh = mv::Mesh::Quad({2.2f, 2.2f});
         auto m = Glow(glm::vec4(1.f));
         m->mainTexture = PaintingTexture(i);
         r->SetMaterial(m);

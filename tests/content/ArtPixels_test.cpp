@@ -31,9 +31,9 @@ uint64_t HashAll(int count, Get get) {
     return h;
 }
 
-// With the verdict screens' icons, the atlas cut to the rows they fill (the same
-// pixels as the 2048-square atlas it was, whose lower half was empty).
-constexpr uint64_t kAtlasHash = 0x587e0163c99fb049ull;
+// With the verdict screens' icons, the fourteen card faces and the Seer's places,
+// the atlas cut to the rows they fill.
+constexpr uint64_t kAtlasHash = 0xba61edbbd787424cull;
 const char* const kStorySkins[] = {"Wolf", "Witch", "Villager0", "Villager1", "Villager2", "Villager3"};
 const char* const kStoryFaces[] = {"EyeWolf", "EyeSad", "MouthWolf", "MouthSad"};
 

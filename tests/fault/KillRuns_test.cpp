@@ -29,8 +29,9 @@ std::string ChainScript() {
         if (line.empty() || line[0] == '#' || line.rfind("expect", 0) == 0) continue;
         out += line + "\ndump\n";
     }
-    // Level 2's role action ends by itself in a win.
-    return out + "tap btnHide\nwait 1\ndump\nuntil WinClose visible 20\ntap WinClose\nwait 3\ndump\n";
+    // Level 2's role action, the Seer's search, played to a win by the built-in player.
+    return out +
+           "tap btnHide\nwait 1\ndump\nautoplay-choose action=win\nautoplay-to WinClose 40\ntap WinClose\nwait 3\ndump\n";
 }
 
 struct Progress {

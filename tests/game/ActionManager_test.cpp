@@ -11,7 +11,8 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/roles/RoleTable.h"
 #include "game/roles/WitchAttack.h"
-#include "game/standin/RoleGames.h"
+#include "game/roles/CardControl.h"
+#include "game/roles/FindItem.h"
 #include "tests/support/RoleFixture.h"
 
 using namespace moonvale;
@@ -68,10 +69,11 @@ TEST_F(ActionManagerTest, TimelineFollowsTheRoleTable) {
         if (c.role == Role::Lycan) {
             EXPECT_TRUE(Shown(am.TimerGO));
         }
-        // The roles' own stand-in games win a second later; the end stops the sound.
+        // The end stops the role's sound (the Seer's set shows once the zoom is done).
         if (c.role != Role::Wolf && c.role != Role::Witch) {
             if (c.role == Role::Seer) Seconds(5.f);  // the zoom (2.2 s, then about 2.6 s) first, then SeerGO
-            Seconds(1.2f);
+            EXPECT_TRUE(Shown(am.*(c.set == nullptr ? &ActionManager::SeerGO : c.set)));
+            am.EndAction(true);
             EXPECT_TRUE(Shown(am.Win));
             Seconds(0.5f);  // the music fades out
             EXPECT_FALSE(MusicOn(c.sound));

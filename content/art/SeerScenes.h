@@ -1,0 +1,15 @@
+#pragma once
+// The four places the Seer looks at (a hut, the market, a barn, the well), one
+// painter for the full-size picture and its thumbnail alike.
+#include "content/art/Canvas.h"
+
+namespace moonvale {
+
+class SeerScenes {
+public:
+    static constexpr int kCount = 4;
+    // Paints scene i into a square canvas drawn in 128-unit coordinates times `scale`.
+    static void Paint(Canvas& c, int i, float scale);
+};
+
+}  // namespace moonvale

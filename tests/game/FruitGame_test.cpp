@@ -1,0 +1,179 @@
+// The Bodyguard's fruit game in the real role-action scene: what a drop costs,
+// how fast each fruit falls, the drag, the tutorial level and the end.
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Prefab.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/ui/CanvasScaler.h"
+#include "game/roles/Bodyguard.h"
+#include "game/roles/Guardian.h"
+#include "game/roles/MevaltObstacle.h"
+#include "tests/support/RoleFixture.h"
+
+using namespace moonvale;
+
+namespace {
+
+class FruitGameTest : public mvtest::RoleTest {
+protected:
+    Bodyguard& Game() { return *Am().Bodyguard->GetComponent<Bodyguard>(); }
+    // The Bodyguard's game on `level`, 2.1 s after its set switched on (play has begun off level 3).
+    Bodyguard& OpenGame(int level) {
+        Open(Role::Bodyguard, level);
+        Seconds(11.1f);
+        return Game();
+    }
+    // A fruit of `speed` made now, high above the lawn, where no fruit of the tree falls.
+    MevaltObstacle& Drop(float speed, glm::vec3 at = {30.f, 30.f, 42.f}) {
+        auto prefab = mv::MakePrefab("TestFruit", [speed](mv::GameObject& root) {
+            auto* c = root.AddComponent<mv::SphereCollider>();
+            c->radius = 0.3f;
+            c->isTrigger = true;
+            auto* body = root.AddComponent<mv::Rigidbody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+            root.AddComponent<MevaltObstacle>()->speed = speed;
+        });
+        return *mv::Instantiate(prefab, at, glm::quat(1.f, 0.f, 0.f, 0.f))->GetComponent<MevaltObstacle>();
+    }
+    // Units fallen per second over ten frames.
+    float FallSpeed(MevaltObstacle& f) {
+        Frames(1);
+        float y = f.transform().position().y;
+        Frames(10);
+        return (y - f.transform().position().y) * 6.f;
+    }
+    void Drag(glm::vec2 from, glm::vec2 to, int frames) {
+        mv::Input::FeedPress(mv::CanvasScaler::CanvasToScreen(from));
+        Frames(1);
+        for (int i = 1; i <= frames; ++i) {
+            mv::Input::FeedMove(mv::CanvasScaler::CanvasToScreen(from + (to - from) * (static_cast<float>(i) / frames)));
+            Frames(1);
+        }
+        mv::Input::FeedRelease(mv::CanvasScaler::CanvasToScreen(to));
+        Frames(1);
+    }
+};
+
+TEST_F(FruitGameTest, ADropCostsAQuarterToLevelTenAndMoreFromEleven) {
+    const struct { int level; float cost; } table[] = {{1, 0.25f}, {10, 0.25f}, {11, 0.45f}, {40, 0.45f}};
+    for (auto c : table) EXPECT_FLOAT_EQ(MevaltObstacle::DropCost(c.level), c.cost) << c.level;
+    for (int level : {10, 11}) {
+        SCOPED_TRACE(level);
+        ActionManager& am = Open(Role::Bodyguard, level);
+        Seconds(9.5f);
+        am.countdown = true;
+        const float before = am.health;
+        MevaltObstacle& f = Drop(3.5f, {19.5f, 0.6f, 36.5f});  // over the lawn, clear of the catcher
+        mv::Ref<MevaltObstacle> fruit(&f);
+        Seconds(0.3f);
+        EXPECT_TRUE(f.landed());
+        EXPECT_NEAR(am.health, before - MevaltObstacle::DropCost(level), 1e-5f);
+        EXPECT_EQ(Played(GameSound::Fruit_drop), 1);
+        Seconds(1.f);
+        EXPECT_FALSE(fruit);  // gone a second after landing
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(FruitGameTest, FallSpeedsWithAndWithoutHelpAndLate) {
+    const struct { int level; bool help; float speed, falls; } cases[] = {
+        {7, false, 3.f, 3.f}, {7, true, 3.f, 3.f},  // 3 - 1.5 = 1.5 is below 2: raised back
+        {7, false, 4.f, 4.f}, {7, true, 4.f, 2.5f}, {12, false, 4.f, 5.f}, {12, false, 1.f, 3.5f},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " help " << c.help << " speed " << c.speed);
+        ActionManager& am = Open(Role::Bodyguard, c.level);
+        am.countdown = true;
+        am.health = 1.f;
+        am.BonusSpeed = c.help;
+        MevaltObstacle& f = Drop(c.speed);
+        EXPECT_NEAR(FallSpeed(f), c.falls, 0.02f);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(FruitGameTest, OnlySidewaysDragsMoveTheCatcher) {
+    Bodyguard& b = OpenGame(7);
+    ASSERT_TRUE(b.Play);
+    const float x = b.transform().position().x;
+    Drag({540.f, 1500.f}, {540.f, 900.f}, 20);
+    Frames(5);
+    EXPECT_FLOAT_EQ(b.transform().position().x, x);
+    Drag({540.f, 1500.f}, {240.f, 1500.f}, 20);
+    EXPECT_LT(b.transform().position().x, x - 0.5f);
+}
+
+TEST_F(FruitGameTest, TheCountdownOffHidesEveryFruitForGoodAndStopsTheSpawner) {
+    Bodyguard& b = OpenGame(7);
+    Seconds(2.f);
+    ASSERT_GT(b.spawned(), 1);
+    ASSERT_FALSE(MevaltObstacle::Live().empty());
+    Am().countdown = false;
+    Frames(2);
+    for (MevaltObstacle* f : MevaltObstacle::Live()) EXPECT_FALSE(f->gameObject()->activeSelf());
+    EXPECT_FALSE(b.Play);
+    const int spawned = b.spawned();
+    Am().countdown = true;
+    Seconds(2.f);
+    EXPECT_EQ(b.spawned(), spawned);
+    for (MevaltObstacle* f : MevaltObstacle::Live()) EXPECT_FALSE(f->gameObject()->activeSelf());
+    EXPECT_FALSE(b.Play);
+}
+
+TEST_F(FruitGameTest, APauseIsNotAnEnd) {
+    Bodyguard& b = OpenGame(7);
+    Seconds(1.f);
+    GamePause::Hold(this);
+    Frames(30);
+    GamePause::Release(this);
+    Frames(2);
+    EXPECT_TRUE(b.Play);
+    const int spawned = b.spawned();
+    Seconds(1.6f);
+    EXPECT_GT(b.spawned(), spawned);
+}
+
+TEST_F(FruitGameTest, LevelThreeHoldsFruitAndTimerUntilTheTutorialIsTapped) {
+    Bodyguard& b = OpenGame(3);
+    ASSERT_TRUE(Shown(b.Tutorial));
+    const float timer = Am().timer;
+    Seconds(3.f);
+    EXPECT_EQ(b.spawned(), 0);
+    EXPECT_FALSE(Am().countdown);
+    EXPECT_FLOAT_EQ(Am().timer, timer);
+    Tap({540.f, 1400.f});
+    EXPECT_FALSE(Shown(b.Tutorial));
+    EXPECT_TRUE(b.Play && Am().countdown);
+    EXPECT_TRUE(Shown(Am().GetHelp_BodyguardObj));
+    Seconds(0.8f);
+    EXPECT_EQ(b.spawned(), 1);
+}
+
+TEST_F(FruitGameTest, AnAxeOnTheVillagerCostsAQuarterOnlyWhileTheClockRuns) {
+    ActionManager& am = Open(Role::Bodyguard, 7);
+    mv::GameObject* guardian = mv::GameObject::Find("Guardian");
+    EXPECT_EQ(guardian, nullptr);  // inactive in the scene
+    am.health = 1.f;
+    auto axe = [] {
+        mv::GameObject* go = mv::GameObject::Create("Axe");
+        return go->AddComponent<FallingAxe>();
+    };
+    mv::GameObject* villager = mv::GameObject::Create("Victim");
+    auto* c = villager->AddComponent<mv::CharacterController>();
+    FallingAxe* idle = axe();
+    am.countdown = false;
+    idle->OnTriggerEnter(c);
+    EXPECT_FLOAT_EQ(am.health, 1.f);
+    FallingAxe* hit = axe();
+    am.countdown = true;
+    hit->OnTriggerEnter(c);
+    hit->OnTriggerEnter(c);
+    EXPECT_FLOAT_EQ(am.health, 0.75f);
+}
+
+}  // namespace
