@@ -21,8 +21,8 @@ namespace {
 using namespace hud;
 using mv::RectTransform;
 
-// The play area below the HUD's title and timer, above the screen's foot.
-constexpr float kTop = 505.f, kBottom = 1885.f, kLeft = 60.f, kRight = 1020.f;
+// The play area below the HUD's title and timer, above the ad banner along the foot.
+constexpr float kTop = 505.f, kBottom = 1760.f, kLeft = 60.f, kRight = 1020.f;
 constexpr float kCardAspect = 92.f / 120.f;
 
 // The card itself, without the clear margin of its icon cell.

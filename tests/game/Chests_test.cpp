@@ -33,6 +33,7 @@ protected:
         ui = GameManager::Instance->UiController();
         popup = ui->popupChestKey.get();
         ASSERT_NE(popup, nullptr);
+        StartAds();
         popup->showAdsReward = [this](std::function<void()> onRewarded, const std::string&, bool) {
             if (status == RewardAdStatus::ShowVideoReward) onRewarded();
             return status;
@@ -63,8 +64,12 @@ protected:
     void Win(bool video, int framesOnScreen = 100) {
         ui->OpenUiWin();
         Frames(framesOnScreen);
-        if (video) ui->UiWin->OnClickBtnX3Coin();
-        else ui->UiWin->OnClickBtnNoThank();
+        if (video) {
+            ui->UiWin->OnClickBtnX3Coin();
+            WatchAd();
+        } else {
+            ui->UiWin->OnClickBtnNoThank();
+        }
         Frames(12);
     }
 
@@ -196,8 +201,13 @@ TEST_F(ChestTest, AWinPaysOneKeyOnCollectOrOnTheVideo) {
         Wallet().AddKey(-Wallet().GetKey(), "test");
         ui->OpenUiWin();
         Frames(100);
-        if (video) ui->UiWin->OnClickBtnX3Coin();
-        else ui->UiWin->OnClickBtnNoThank();
+        if (video) {
+            ui->UiWin->OnClickBtnX3Coin();
+            EXPECT_EQ(Wallet().GetKey(), 0) << "paid when the video has been watched";
+            WatchAd();
+        } else {
+            ui->UiWin->OnClickBtnNoThank();
+        }
         EXPECT_EQ(Wallet().GetKey(), 1) << (video ? "video" : "collect");
         // A second payout path after the first pays no second key.
         ui->UiWin->OnRewardVideo();
@@ -249,6 +259,7 @@ TEST_F(ChestTest, TheChestsWaitForTheRewardPopupAndOfferTheStepItLeaves) {
     ASSERT_TRUE(ui->PopupRewardEndGame->IsShow());
     EXPECT_FALSE(popup->IsShow()) << "the chests wait for the reward popup";
     ui->PopupRewardEndGame->OnClickBtnVideo();
+    WatchAd();
     Frames(3);
     ASSERT_TRUE(popup->IsShow());
     EXPECT_EQ(popup->reward.Type, TypeEquipment::Circle);
