@@ -1,6 +1,7 @@
 #include "content/BenchScene.h"
 #include "content/scenes/LineupBench.h"
 #include "content/BenchSceneUi.h"
+#include "content/roles/RoleBench.h"
 #include "content/screens/X_RayBench.h"
 
 #include <algorithm>
@@ -245,7 +246,8 @@ void BuildReference() {
 }  // namespace
 
 bool IsBenchScene(const std::string& name) {
-    return name == "empty" || name == "reference" || IsLineupBenchScene(name) || IsX_RayBenchScene(name);
+    return name == "empty" || name == "reference" || IsLineupBenchScene(name) || IsX_RayBenchScene(name) ||
+           IsRoleBenchScene(name);
 }
 
 bool BuildBenchScene(const std::string& name) {
@@ -255,6 +257,7 @@ bool BuildBenchScene(const std::string& name) {
     }
     if (IsLineupBenchScene(name)) return BuildLineupBenchScene(name);
     if (IsX_RayBenchScene(name)) return BuildX_RayBenchScene(name);
+    if (IsRoleBenchScene(name)) return BuildRoleBenchScene(name);
     if (name != "reference") return false;
     BuildReference();
     return true;

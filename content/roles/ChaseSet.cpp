@@ -91,9 +91,12 @@ mv::PrefabRef CratePrefab() {
         for (int i = 0; i < 6; ++i) {
             GameObject* plank = Node("Plank" + std::to_string(i), &root.transform(), pieces[i].at);
             Plank(pieces[i].size).ApplyTo(*plank);
+            // A resting crate is touched through its zone alone: a plank gets its
+            // collider as it bursts (resting ones would be tested against each
+            // other and the zone on every physics step).
             auto* c = plank->AddComponent<mv::BoxCollider>();
             c->size = pieces[i].size;
-            c->isTrigger = true;
+            c->SetEnabled(false);
             auto* body = plank->AddComponent<mv::Rigidbody>();
             body->isKinematic = true;
             body->mass = 0.4f;

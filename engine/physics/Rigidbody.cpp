@@ -17,7 +17,8 @@ Collider* Rigidbody::collider() const {
 
 btRigidBody* Rigidbody::body() const {
     Collider* c = collider();
-    return c ? btRigidBody::upcast(c->collisionObject()) : nullptr;
+    btCollisionObject* o = c ? c->collisionObject() : nullptr;  // none while the collider is off
+    return o ? btRigidBody::upcast(o) : nullptr;
 }
 
 // The collider turns into (or back from) a rigid body.

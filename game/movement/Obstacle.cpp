@@ -26,9 +26,13 @@ void Obstacle::AddForce() {
     for (int i = 0; i < 6; ++i) {
         mv::Rigidbody* body = pieces[i]->get();
         if (!body) continue;
-        // The planks rest as kinematic triggers (no runner trips on them) until they burst.
-        if (auto* c = body->GetComponent<mv::Collider>()) c->isTrigger = false;
+        // The planks rest without a collider, or as kinematic triggers (no runner
+        // trips on them), until they burst into solid pieces.
         body->isKinematic = false;
+        if (auto* c = body->GetComponent<mv::Collider>()) {
+            c->isTrigger = false;
+            c->SetEnabled(true);
+        }
         body->ApplySettings();
         const glm::vec3 axis = (i == 3 || i == 5) ? right : forward;
         body->AddForce(axis * static_cast<float>(mv::Random::Range(3, 15)), mv::ForceMode::Impulse);

@@ -336,3 +336,27 @@ TEST_F(PhysicsTest, GravityDropsABodyOntoTheFloorWhereItRests) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body whose collider is off has nothing to simulate: its fields may change
+// and forces be asked for without effect; switched on, it is a body again.
+TEST_F(PhysicsTest, ABodyWithItsColliderOffWaitsForItAndThenFlies) {
+    auto* box = Make("Plank", {0, 10, 0});
+    box->SetEnabled(false);
+    auto* rb = box->gameObject()->AddComponent<Rigidbody>();
+    rb->isKinematic = true;
+    Frames(2);
+    rb->isKinematic = false;
+    rb->ApplySettings();
+    rb->AddForce({0, 0, 3}, ForceMode::Impulse);
+    Frames(30);
+    EXPECT_FLOAT_EQ(box->transform().position().y, 10.f) << "nothing moves it while its collider is off";
+    box->SetEnabled(true);
+    rb->useGravity = false;
+    rb->AddForce({0, 0, 3}, ForceMode::Impulse);
+    Frames(60);
+    EXPECT_NEAR(box->transform().position().z, 3.f, 0.1f);
+}
+
+}  // namespace
