@@ -1,6 +1,7 @@
 #include "game/roles/FingerDrag.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
@@ -30,6 +31,22 @@ glm::vec3 FingerDrag::Step(float rate, bool easeWhenIdle) {
     }
     if (easeWhenIdle) velocity += (glm::vec3(0.f) - velocity) * t;
     return velocity;
+}
+
+float FingerFollow::Step(float current, float unitsPerCanvas, float low, float high, float rate) {
+    if (!hasGoal) {
+        goal = std::clamp(current, low, high);
+        hasGoal = true;
+    }
+    if (mv::Input::GetMouseButtonDown()) {
+        isMoving = true;
+        grabX = FingerDrag::Pointer().x;
+        grabGoal = goal;
+    }
+    if (isMoving) goal = std::clamp(grabGoal + (FingerDrag::Pointer().x - grabX) * unitsPerCanvas, low, high);
+    if (mv::Input::GetMouseButtonUp()) isMoving = false;
+    const float ease = 1.f - std::exp(-rate * mv::Time::unscaledDeltaTime());
+    return (goal - current) * ease;
 }
 
 }  // namespace moonvale

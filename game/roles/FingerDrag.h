@@ -20,4 +20,20 @@ struct FingerDrag {
     static glm::vec2 Pointer();
 };
 
+// A finger held down carries an object sideways under it: the object's goal
+// moves by the finger's horizontal travel (canvas units times
+// `unitsPerCanvas`), kept within [low, high], and the object eases to its goal
+// in real time. So a drag moves it as far whatever the frame rate or the game's
+// time scale, and a release lets it come to rest at the goal, never beyond.
+struct FingerFollow {
+    bool isMoving = false;
+    float grabX = 0.f;    // the pointer's x when the touch began (canvas units)
+    float grabGoal = 0.f; // the goal then
+    float goal = 0.f;
+    bool hasGoal = false;
+
+    // One frame: the x motion to move by, from `current`, with easing `rate` per second.
+    float Step(float current, float unitsPerCanvas, float low, float high, float rate);
+};
+
 }  // namespace moonvale

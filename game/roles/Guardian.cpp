@@ -78,8 +78,8 @@ void Guardian::Update() {
         if (to.x != 0.f) v.SetEulerAngles({0.f, to.x > 0.f ? 90.f : -90.f, 0.f});
         if (v.position().x == target.x) run = !run;
     }
-    glm::vec3 velocity = drag.Step(kSmoothing, true);
-    glm::vec3 motion = velocity * kShieldGain * dt;
+    const glm::vec3 motion{drag.Step(transform().position().x, kUnitsPerCanvas, kShieldLow, kShieldHigh, kFollowRate),
+                           0.f, 0.f};
     if (character) character->Move(motion);
     else transform().SetPosition(transform().position() + motion);
     pos = {static_cast<float>(mv::Random::Range(19, 23)), kSpawnY, kLaneZ};

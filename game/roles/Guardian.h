@@ -1,7 +1,8 @@
 #pragma once
 // A shield version of the fruit game: a villager runs to and fro, weapons fall
 // on him, and the player drags the shield (this object's character controller)
-// to block them. It starts from its own start card and has no tutorial.
+// to block them; the shield follows the finger at the same pace whatever the
+// frame rate or time scale. It starts from its own start card and has no tutorial.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
@@ -18,8 +19,13 @@ namespace moonvale {
 class Guardian : public mv::Component {
 public:
     static constexpr int kWeapons = 30;
-    static constexpr float kEvery = 1.5f, kRunSpeed = 1.f, kSmoothing = 2.f, kShieldGain = 5.f;
+    static constexpr float kEvery = 1.5f, kRunSpeed = 1.f;
     static constexpr float kLeftX = 19.f, kRightX = 23.f, kLaneZ = 40.f, kSpawnY = 9.f;
+    // The shield stays under the finger: the lawn's width on screen is some 6.5
+    // units across the 1080-unit canvas; it eases to the finger's place at this
+    // rate (per real second) and keeps to the stretch where the axes fall.
+    static constexpr float kUnitsPerCanvas = 6.5f / 1080.f, kFollowRate = 16.f;
+    static constexpr float kShieldLow = 18.4f, kShieldHigh = 23.6f;
 
     mv::Ref<mv::GameObject> thisObject;  // carried
     mv::Ref<mv::GameObject> Victim;      // the running villager
@@ -28,7 +34,7 @@ public:
     mv::Ref<mv::CharacterController> character;
     mv::Ref<mv::Button> CloseBtn;
     bool run = false;
-    FingerDrag drag;
+    FingerFollow drag;
     glm::vec3 pos{kLeftX, kSpawnY, kLaneZ};
     bool Play = false;
     float wait = 3.f;  // not read

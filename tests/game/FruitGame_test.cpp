@@ -177,3 +177,67 @@ TEST_F(FruitGameTest, AnAxeOnTheVillagerCostsAQuarterOnlyWhileTheClockRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShieldTest : public FruitGameTest {
+protected:
+    // The Guardian's set switched on over the orchard, its start card tapped.
+    Guardian& Play() {
+        Open(Role::Bodyguard, 7);
+        Am().health = 1.f;
+        Am().timer = 30.f;
+        mv::GameObject* set = nullptr;
+        for (auto& scene : engine->scenes())
+            for (auto& o : scene->objects())
+                if (o->name() == "Guardian" && !o->transform().parent()) set = o.get();
+        EXPECT_NE(set, nullptr);
+        set->SetActive(true);
+        Frames(2);
+        Guardian* g = set->GetComponentInChildren<Guardian>();
+        g->CLickClose();
+        Frames(1);
+        return *g;
+    }
+    float X(Guardian& g) { return g.transform().position().x; }
+};
+
+// The shield used to move by the finger's speed times the game's frame time:
+// at a higher time scale (or a lower frame rate) the same drag flung it far.
+// It now goes as far as the finger does, whatever the time scale, and stops
+// where the finger let go.
+TEST_F(ShieldTest, TheShieldFollowsTheFingerAsFarAtEveryTimeScaleAndStopsThere) {
+    struct Case { float timeScale; int frames; };
+    for (const Case c : {Case{1.f, 20}, Case{5.f, 20}, Case{1.f, 6}, Case{5.f, 40}}) {
+        Guardian& g = Play();
+        mv::Time::SetTimeScale(c.timeScale);
+        const float x = X(g);
+        Drag({400.f, 1500.f}, {700.f, 1500.f}, c.frames);  // 300 canvas units to the right
+        Frames(30);
+        const float moved = X(g) - x;
+        EXPECT_NEAR(moved, 300.f * Guardian::kUnitsPerCanvas, 0.05f) << "time scale " << c.timeScale << ", " << c.frames
+                                                                      << " frames";
+        Frames(30);
+        EXPECT_NEAR(X(g) - x, moved, 1e-3f) << "at rest once the finger is off";
+        Drag({700.f, 1500.f}, {700.f, 900.f}, c.frames);  // straight up
+        Frames(30);
+        EXPECT_NEAR(X(g) - x, moved, 1e-3f) << "an upward drag moves nothing";
+        mv::Time::SetTimeScale(1.f);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ShieldTest, ALongDragKeepsTheShieldOverTheLawn) {
+    Guardian& g = Play();
+    Drag({100.f, 1500.f}, {1000.f, 1500.f}, 20);
+    Drag({100.f, 1500.f}, {1000.f, 1500.f}, 20);
+    Frames(30);
+    EXPECT_NEAR(X(g), Guardian::kShieldHigh, 0.05f);
+    Drag({1000.f, 1500.f}, {0.f, 1500.f}, 20);
+    Drag({1000.f, 1500.f}, {0.f, 1500.f}, 20);
+    Frames(30);
+    EXPECT_NEAR(X(g), Guardian::kShieldLow, 0.05f);
+}
+
+}  // namespace
