@@ -155,7 +155,11 @@ GameObject* EndPose(const std::string& name, mv::Transform* root, bool won) {
 }
 
 void Road(mv::Transform* root) {
-    Flat("Forest", root, {-74.f, 0.015f, 62.5f}, {40.f, 130.f}, kVerge);
+    // Side by side, none under another: each pixel of the ground is shaded once.
+    Flat("Forest", root, {-92.f, 0.015f, 62.5f}, {4.f, 130.f}, kVerge);
+    Flat("Forest", root, {-55.5f, 0.015f, 62.5f}, {3.f, 130.f}, kVerge);
+    Flat("Forest", root, {-73.5f, 0.015f, -1.25f}, {33.f, 2.5f}, kVerge);
+    Flat("Forest", root, {-73.5f, 0.015f, 126.25f}, {33.f, 2.5f}, kVerge);
     Flat("Road", root, {-67.5f, 0.03f, 62.5f}, {21.f, 125.f}, kDirt);
     Flat("Verge", root, {-84.f, 0.025f, 62.5f}, {12.f, 125.f}, {0.2f, 0.32f, 0.2f, 1.f});
     for (int i = 0; i < 18; ++i) {

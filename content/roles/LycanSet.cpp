@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/art/Canvas.h"
 #include "content/roles/CardLayouts.h"
 #include "content/roles/RoleGameKit.h"
 #include "content/roles/RoleGameSets.h"
@@ -35,21 +36,28 @@ std::shared_ptr<mv::Sprite> CardSprite(const std::string& name) {
     return card;
 }
 
-void Table(mv::Transform* root) {
-    RectTransform* table = Fill("Table", root);
-    Plain(table, {0.35f, 0.2f, 0.11f, 1.f});
-    // Planks, alternating in shade, with dark seams between them.
+// The table, painted once into one picture at half the canvas's resolution:
+// planks in alternating shades with dark seams and grain, and the felt the
+// cards lie on with its brass edge. One full-screen layer to fill, not three.
+std::shared_ptr<mv::Sprite> TableSprite() {
+    constexpr float k = 0.5f;
+    Canvas c(540, 960);
+    c.Clear({0.35f, 0.2f, 0.11f, 1.f});
+    auto rect = [&](glm::vec2 centre, glm::vec2 size, float radius, glm::vec4 colour) {
+        c.RoundRect((centre - size / 2.f) * k, (centre + size / 2.f) * k, radius * k, colour);
+    };
     for (int i = 0; i < 9; ++i) {
-        float x = 60.f + i * 120.f;
-        glm::vec4 wood = i % 2 ? glm::vec4(0.47f, 0.29f, 0.16f, 1.f) : glm::vec4(0.52f, 0.33f, 0.18f, 1.f);
-        Plain(Place("Plank" + std::to_string(i), &table->transform(), {x, 960.f}, {114.f, 1920.f}), wood);
-        Plain(Place("Grain" + std::to_string(i), &table->transform(), {x - 20.f, 700.f + 90.f * (i % 3)}, {6.f, 340.f}),
-              {0.4f, 0.24f, 0.13f, 1.f});
+        const float x = 60.f + i * 120.f;
+        rect({x, 960.f}, {114.f, 1920.f}, 0.f, i % 2 ? glm::vec4(0.47f, 0.29f, 0.16f, 1.f) : glm::vec4(0.52f, 0.33f, 0.18f, 1.f));
+        rect({x - 20.f, 700.f + 90.f * (i % 3)}, {6.f, 340.f}, 3.f, {0.4f, 0.24f, 0.13f, 1.f});
     }
-    // The felt the cards lie on.
-    Panel(Place("Felt", &table->transform(), {540.f, (kTop + kBottom) / 2.f}, {kRight - kLeft + 30.f, kBottom - kTop + 20.f}),
-          {0.12f, 0.36f, 0.27f, 1.f}, 40.f, 8.f, {0.78f, 0.56f, 0.26f, 1.f});
+    const glm::vec2 felt{540.f, (kTop + kBottom) / 2.f}, size{kRight - kLeft + 30.f, kBottom - kTop + 20.f};
+    rect(felt, size, 40.f, {0.78f, 0.56f, 0.26f, 1.f});
+    rect(felt, size - glm::vec2(16.f), 32.f, {0.12f, 0.36f, 0.27f, 1.f});
+    return mv::Sprite::FromTexture(c.ToTexture("CardTable"), "CardTable");
 }
+
+void Table(mv::Transform* root) { Picture(Fill("Table", root), TableSprite()); }
 
 mv::GameObject* Layout(int index, const CardLayout& layout, mv::Transform* root,
                        const std::vector<std::shared_ptr<mv::Sprite>>& faces, const std::shared_ptr<mv::Sprite>& back) {
