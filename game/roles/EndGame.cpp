@@ -12,7 +12,8 @@ int EndGame::LevelShown() {
     GameManager* gm = GameManager::Instance;
     if (!gm) return 0;
     int level = gm->CurrentLevel();
-    if (gm->LevelManager() && gm->LevelManager()->Result() == LevelResult::Win) --level;
+    // The level's outcome outlives its scene: the end screens show once it is gone.
+    if (gm->CurrentResult() == LevelResult::Win) --level;
     return level;
 }
 

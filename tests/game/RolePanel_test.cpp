@@ -70,6 +70,13 @@ TEST_F(RolePanelTest, AfterAWinThePlayedLevelsRoleAfterALossTheCurrentOne) {
     EXPECT_EQ(EndGame::LevelShown(), 6);
     p.Update();
     EXPECT_EQ(Marked(p), static_cast<int>(RoleOf(6)));
+    // The end screens open once the level's scene is gone: a win still shows the played level.
+    level->SetResult(LevelResult::Win);
+    mv::DestroyImmediate(go);
+    ASSERT_EQ(Gm().LevelManager(), nullptr);
+    EXPECT_EQ(EndGame::LevelShown(), 5);
+    p.Update();
+    EXPECT_EQ(Marked(p), static_cast<int>(RoleOf(5)));
 }
 
 }  // namespace
