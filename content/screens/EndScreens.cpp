@@ -135,7 +135,7 @@ UiWin* BuildUiWinScreen(mv::Transform* canvas) {
     Backdrop(t, kNight);
     Label("txtTitle", t, {540, 230}, {1000, 150}, "CASE SOLVED!", 110, kGold);
     Label("Subtitle", t, {540, 340}, {1000, 70}, "The werewolf is caught!", 46);
-    BuildRolePanel(t, {540, 480});
+    BuildRolePanel(t, {540, 450});
     auto* win = root->gameObject()->AddComponent<UiWin>();
     BuildCoinBurst(t, *win);
     BuildPlayerFigure("ModelWin", t, {0.f, -1060.f + 960.f}, 280.f)->GetComponent<mv::Animator>()->SetBool("Win", true);
@@ -157,7 +157,7 @@ UiLose* BuildUiLoseScreen(mv::Transform* canvas) {
     Backdrop(t, {0.12f, 0.06f, 0.12f, 0.94f});
     Label("txtTitle", t, {540, 230}, {1000, 150}, "CASE FAILED", 110, kRed);
     Label("Subtitle", t, {540, 340}, {1000, 70}, "The culprit got away...", 46);
-    BuildRolePanel(t, {540, 480});
+    BuildRolePanel(t, {540, 450});
     BuildPlayerFigure("ModelLose", t, {0.f, -1150.f + 960.f}, 300.f)->GetComponent<mv::Animator>()->SetBool("Lose", true);
     auto* lose = root->gameObject()->AddComponent<UiLose>();
     auto* revive = Button("btnSkipLevel", t, {540, 1450}, {720, 180}, kOrange, "txtSkipLevel", "REVIVE", 64);
