@@ -53,11 +53,10 @@ Commands RoleGamePlayer::Orchard(const json& game, bool win) {
 }
 
 Commands RoleGamePlayer::Chase(const json& game, bool win) {
-    if (!game.value("started", false)) {
-        if (touched_ && !win) return {};
-        touched_ = true;
+    // The run starts at the first touch it takes (a touch during the intro is
+    // lost): touch until it runs, to lose as to win.
+    if (!game.value("started", false))
         return {"press " + At(540.f, kFingerY), "frames 1", "release " + At(540.f, kFingerY), "frames 1"};
-    }
     if (!win || game.value("caught", false) || game.value("escaped", false)) return {};
     const float hx = game.value("hunterX", 0.f), hz = game.value("hunterZ", 0.f);
     float target = game.value("wolfX", hx);

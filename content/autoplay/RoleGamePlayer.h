@@ -3,7 +3,7 @@
 // the driver's "minigame" dump, as a person would (the catcher under the
 // lowest fruit, the hunter towards the wolf by way of pads and round crates,
 // the strip's objects in the picture, cards remembered once seen). To lose it
-// stands still; in the chase it gives one touch and no more.
+// stands still; in the chase it touches until the run starts and no more.
 #include <map>
 #include <set>
 #include <string>
@@ -29,7 +29,6 @@ private:
 
     bool pressed_ = false;
     float fingerX_ = 540.f;
-    bool touched_ = false;             // the chase's first touch
     int layout_ = -1, total_ = 0;
     std::map<int, int> seen_;          // card id -> face
     std::set<int> matched_;

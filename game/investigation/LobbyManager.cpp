@@ -434,6 +434,10 @@ void LobbyManager::Endgame(LevelResult levelResult) {
 
 // ---- Dressing ---------------------------------------------------------------
 
+bool LobbyManager::IsHintGiver(size_t index) const {
+    return mapId_ == 0 && !listSuspect.empty() && index + 1 == listSuspect.size();
+}
+
 int LobbyManager::ProcessedCount() const {
     int n = static_cast<int>(listSuspect.size());
     return mapId_ == 0 ? std::max(0, n - 1) : n;
