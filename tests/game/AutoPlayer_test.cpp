@@ -110,6 +110,18 @@ protected:
         mv::Time::SetTimeScale(1.f);
         LevelTest::TearDown();
     }
+    // A driver that keeps the try's accusation (a replay after a loss clears it)
+    // and whether the clue card was seen.
+    mv::AutomationDriver Driver() {
+        return mv::AutomationDriver([this] {
+            Frames(1);
+            if (accused.ID < 0) accused = moonvale::LobbyManager::accusation;
+            moonvale::LobbyManager* l = moonvale::LobbyManager::instance.get();
+            if (l && l->ShowHintObj && l->ShowHintObj->activeInHierarchy()) clueSeen = true;
+        });
+    }
+    moonvale::Accusation accused{};
+    bool clueSeen = false;
 };
 
 class AutoPlayerInnocent : public AutoPlayerLineup, public ::testing::WithParamInterface<uint64_t> {};
@@ -120,13 +132,13 @@ TEST_P(AutoPlayerInnocent, AnInnocentAccusedIsASuspectNeverTheHintGiver) {
     const int hintGiver = static_cast<int>(lobby.listSuspect.size()) - 1;
     ASSERT_EQ(lobby.listSuspect.back().get(), lobby.ModelHint.get());
     ASSERT_TRUE(lobby.ModelHint->gameObject()->activeInHierarchy());
-    mv::AutomationDriver driver([this] { Frames(1); });
+    mv::AutomationDriver driver = Driver();
     moonvale::AutoPlayer player(driver, GetParam());
     ASSERT_TRUE(player.SetChoices({"accuse=innocent"}));
     EXPECT_EQ(player.Play(1), moonvale::AutoPlayer::kOk) << player.failure;
-    EXPECT_NE(moonvale::LobbyManager::accusation.ID, -1);
-    EXPECT_NE(moonvale::LobbyManager::accusation.ID, hintGiver);
-    EXPECT_EQ(moonvale::LobbyManager::accusation.pick, moonvale::Pick::Wrong);
+    EXPECT_NE(accused.ID, -1);
+    EXPECT_NE(accused.ID, hintGiver);
+    EXPECT_EQ(accused.pick, moonvale::Pick::Wrong);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoPlayerInnocent, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
@@ -135,6 +147,7 @@ struct TimesUp {
     const char* video;
     bool clueShown;
 };
+void PrintTo(const TimesUp& t, std::ostream* os) { *os << t.video; }
 
 class AutoPlayerTimesUp : public AutoPlayerLineup, public ::testing::WithParamInterface<TimesUp> {};
 
@@ -144,16 +157,12 @@ TEST_P(AutoPlayerTimesUp, TheTimesUpCardIsAnsweredAndTheLevelGoesOn) {
     Frames(1);
     ASSERT_TRUE(lobby.HintInter->activeInHierarchy());
     ASSERT_EQ(mv::Time::timeScale(), 0.f);
-    bool clueSeen = false;
-    mv::AutomationDriver driver([&] {
-        Frames(1);
-        moonvale::LobbyManager* l = moonvale::LobbyManager::instance.get();
-        if (l && l->ShowHintObj && l->ShowHintObj->activeInHierarchy()) clueSeen = true;
-    });
+    mv::AutomationDriver driver = Driver();
     moonvale::AutoPlayer player(driver, 3);
     ASSERT_TRUE(player.SetChoices({"accuse=culprit", GetParam().video}));
     EXPECT_EQ(player.Play(1), moonvale::AutoPlayer::kOk) << player.failure;
-    EXPECT_EQ(moonvale::LobbyManager::accusation.pick, moonvale::Pick::Right);
+    EXPECT_NE(accused.ID, -1);
+    EXPECT_EQ(accused.pick, moonvale::Pick::Right);
     EXPECT_EQ(clueSeen, GetParam().clueShown);
 }
 
