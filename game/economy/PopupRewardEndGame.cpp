@@ -11,7 +11,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/services/ZephalRemoteConfig.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/audio/SoundManager.h"
 
 namespace moonvale {

@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenCalls.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/ui/UiController.h"
 

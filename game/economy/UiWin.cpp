@@ -17,7 +17,8 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/services/ZephalRemoteConfig.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
+#include "game/ui/PopupRateGame.h"
 #include "game/audio/SoundManager.h"
 #include "game/ui/UiController.h"
 
@@ -103,7 +104,7 @@ mv::Routine UiWin::ScheduleRating() {
     if (mv::PlayerPrefs::GetInt("showRate", 0) != 0 || display < threshold) co_return;
     mv::PlayerPrefs::SetInt("showRate", 1);
     co_await mv::Wait(0.5f);
-    PopupRateGame::Show();
+    if (PopupRateGame* popup = PopupRateGame::Instance()) popup->Show();
 }
 
 mv::Routine UiWin::ShowFxLater() {

@@ -26,7 +26,6 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerProfile.h"
 #include "game/services/MevaltAdManager.h"
-#include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"

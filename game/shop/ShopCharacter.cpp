@@ -21,7 +21,6 @@
 #include "game/shop/ShopContent.h"
 #include "game/shop/ShopTab.h"
 #include "game/shop/Wardrobe.h"
-#include "game/standin/ServiceCalls.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 

@@ -23,7 +23,6 @@
 #include "game/progress/Role.h"
 #include "game/economy/RewardEndGame.h"
 #include "game/shop/ModelLobby.h"
-#include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
 #include "game/ui/MapUI.h"
