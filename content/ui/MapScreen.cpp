@@ -29,7 +29,7 @@ namespace {
 // The map stands far below the village so neither camera sees the other's scenery.
 constexpr glm::vec3 kOrigin{0.f, -400.f, 0.f};
 constexpr float kStep = 7.f;  // path length between two stones
-constexpr glm::vec3 kRigOffset{0.f, 0.f, -6.f};
+constexpr glm::vec3 kRigOffset{0.f, 0.f, -2.5f};
 
 glm::vec3 StoneAt(int i) { return kOrigin + glm::vec3(7.f * std::sin(i * 0.85f), 0.35f, i * kStep); }
 
@@ -117,8 +117,7 @@ MapUI* BuildMap(mv::Transform* screens, const std::vector<int>& levelIds) {
     cam->fieldOfView = 50.f;
     cam->clearFlags = mv::CameraClear::SolidColor;
     cam->backgroundColor = Rgb(38, 44, 82);
-    auto target = std::make_shared<mv::Texture>(1080, 1920, "MapView");
-    target->renderTarget = true;
+    auto target = mv::Texture::RenderTarget(1080, 1920, "MapView");
     cam->targetTexture = target;
     rig->camera = cam;
     rig->virtualCamera = camGo;
@@ -142,10 +141,10 @@ MapUI* BuildMap(mv::Transform* screens, const std::vector<int>& levelIds) {
         manager->listBtns.push_back(p);
         map->stones.push_back(StoneAt(i));
     }
-    // Below the top bar's coin pill.
-    mv::Image* band = Picture("Ribbon", &root->transform(), kTop, {0.f, -270.f}, {700.f, 150.f}, "Pill", colour::Shop);
-    Outlined(Label("Title", &band->transform(), kCenter, {0.f, 4.f}, {640.f, 110.f}, 72.f, "VILLAGE MAP"), 5.f);
-    map->btnClose = Button("btnClose", &root->transform(), kBottom, {0.f, 190.f}, {460.f, 170.f}, colour::Gift, "CLOSE", 70.f);
+    // Level with the top bar's coin pill, on its left, so the map's stones stay clear below.
+    mv::Image* band = Picture("Ribbon", &root->transform(), kTop, {-215.f, -110.f}, {590.f, 130.f}, "Pill", colour::Shop);
+    Outlined(Label("Title", &band->transform(), kCenter, {0.f, 4.f}, {540.f, 100.f}, 64.f, "VILLAGE MAP"), 5.f);
+    map->btnClose = Button("btnClose", &root->transform(), kBottom, {0.f, 265.f}, {460.f, 170.f}, colour::Gift, "CLOSE", 70.f);
     map->world = world;
     map->rig = rig;
     map->mapCamera = cam;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "game/services/AnalyticsRevenueAds.h"
+#include "game/services/AppOpenAdPlatform.h"
 #include "game/services/HouseAdNetwork.h"
 
 namespace moonvale {
@@ -14,14 +15,12 @@ AppOpenAdManager* AppOpenAdManager::Instance() {
 }
 
 void AppOpenAdManager::Listen() {
-    HouseAdNetwork& net = HouseAdNetwork::Get();
-    if (listeningTo_ == net.id()) return;
-    listeningTo_ = net.id();
-    net.AddListener([this](const AdEvent& e) { OnEvent(e); });
+    if (listening_) return;
+    listening_ = true;
+    AppOpenAdPlatform::SetListener([this](const AdEvent& e) { OnEvent(e); });
 }
 
 void AppOpenAdManager::OnEvent(const AdEvent& e) {
-    if (e.slot != AdSlot::AppOpen) return;
     switch (e.kind) {
         case AdEventKind::Loaded: return OnLoaded();
         case AdEventKind::LoadFailed: return OnFailedToLoad(e.error.c_str());
@@ -41,7 +40,7 @@ void AppOpenAdManager::LoadAd() {
     Listen();
     appOpenAd = false;
     mv::Debug::Log("Loading the app open ad.");
-    HouseAdNetwork::Get().Load(AdSlot::AppOpen);
+    AppOpenAdPlatform::Load();
 }
 
 void AppOpenAdManager::OnLoaded() {
@@ -58,7 +57,7 @@ void AppOpenAdManager::OnFailedToLoad(const char* error) {
 void AppOpenAdManager::ShowAdIfAvailable() {
     if (isShowingAd) return;
     // Never over another full-screen ad (a video still on screen when the app returns).
-    if (HouseAdNetwork::Get().showing()) return;
+    if (AppOpenAdPlatform::AnyAdShowing()) return;
     if (!appOpenAd) {
         numberRequest = 0;
         LoadAd();
@@ -67,7 +66,7 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     Listen();
     isFirtShow = true;
     appOpenAd = false;
-    HouseAdNetwork::Get().Show(AdSlot::AppOpen, "app_open");
+    AppOpenAdPlatform::Show("app_open");
 }
 
 void AppOpenAdManager::OnShown() {

@@ -1,6 +1,6 @@
 #pragma once
-// Loads and shows the app-open ad, over the house-ad network: loads answer
-// asynchronously, and the ad's events arrive on the main thread.
+// Loads and shows the app-open ad through the app-open ad platform: loads
+// answer asynchronously, and the ad's events arrive on the main thread.
 namespace moonvale {
 
 struct AdEvent;
@@ -28,7 +28,7 @@ public:
 private:
     void Listen();
     void OnEvent(const AdEvent& e);
-    int listeningTo_ = 0;  // the network (by its id) whose events reach this manager
+    bool listening_ = false;  // the platform passes the ad's events to this manager
 };
 
 }  // namespace moonvale

@@ -3,14 +3,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/AppEvents.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AppOpenAdManager.h"
+#include "game/services/AppOpenAdPlatform.h"
 #include "game/services/MevaltAdManager.h"
-#include "game/standin/ServiceCalls.h"
 
 namespace moonvale {
 
@@ -22,10 +21,7 @@ void LoadingStartManager::Awake() {
 }
 
 void LoadingStartManager::Start() {
-    appEventsListener_ = mv::AppEvents::AddListener([this](mv::AppEvent e) {
-        if (e == mv::AppEvent::Foreground || e == mv::AppEvent::Background)
-            OnApplicationStateChanged(e == mv::AppEvent::Foreground);
-    });
+    appStateListener_ = AppOpenAdPlatform::AddStateListener([this](bool foreground) { OnApplicationStateChanged(foreground); });
     MevaltAdManager::Init();
     AppOpenAdPlatform::Initialize([this] { appOpenAdManager->LoadAd(); });
     mv::SceneManager::DontDestroyOnLoad(gameObject());
@@ -43,7 +39,7 @@ void LoadingStartManager::Update() {
 }
 
 void LoadingStartManager::OnDestroy() {
-    mv::AppEvents::RemoveListener(appEventsListener_);
+    AppOpenAdPlatform::RemoveStateListener(appStateListener_);
     if (Instance == this) Instance = nullptr;
 }
 

@@ -54,7 +54,7 @@ private:
     float fill_ = 0.f;
     float alpha_ = 1.f;
     std::string label_ = "0%";
-    int appEventsListener_ = 0;
+    int appStateListener_ = 0;
 };
 
 }  // namespace moonvale

@@ -17,7 +17,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/economy/DataLuckyWheel.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/ui/UICanvas.h"
 
 namespace mv {

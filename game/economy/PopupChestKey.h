@@ -9,7 +9,7 @@
 
 #include "engine/core/Object.h"
 #include "game/economy/RewardEndGame.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/ui/UICanvas.h"
 
 namespace mv {

@@ -11,7 +11,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/services/ZephalRemoteConfig.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/audio/SoundManager.h"
 
 namespace moonvale {
@@ -93,7 +93,7 @@ void PopupRewardEndGame::OnClickBtnClaim() {
 
 void PopupRewardEndGame::OnClickBtnVideo() {
     if (!IsShow()) return;
-    MevaltAdManager::ShowAdsReward([this] { OnRewardedVideo(); }, "video_reward_end_game", true);
+    MevaltAdManager::ShowAdsReward(ForOwner(this, &PopupRewardEndGame::OnRewardedVideo), "video_reward_end_game", true);
     ButtonSound();
 }
 

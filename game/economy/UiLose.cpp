@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScreenCalls.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/ui/UiController.h"
 
@@ -61,7 +61,7 @@ void UiLose::OnClickBtnRetry() {
 
 void UiLose::OnClickBtnRevive() {
     if (leaving_) return;
-    MevaltAdManager::ShowAdsReward([this] { OnReward(); }, "video_reward_revive", true);
+    MevaltAdManager::ShowAdsReward(ForOwner(this, &UiLose::OnReward), "video_reward_revive", true);
     ButtonSound();
 }
 

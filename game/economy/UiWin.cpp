@@ -17,7 +17,8 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/services/ZephalRemoteConfig.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
+#include "game/ui/PopupRateGame.h"
 #include "game/audio/SoundManager.h"
 #include "game/ui/UiController.h"
 
@@ -103,7 +104,7 @@ mv::Routine UiWin::ScheduleRating() {
     if (mv::PlayerPrefs::GetInt("showRate", 0) != 0 || display < threshold) co_return;
     mv::PlayerPrefs::SetInt("showRate", 1);
     co_await mv::Wait(0.5f);
-    PopupRateGame::Show();
+    if (PopupRateGame* popup = PopupRateGame::Instance()) popup->Show();
 }
 
 mv::Routine UiWin::ShowFxLater() {
@@ -202,7 +203,7 @@ void UiWin::OnClickBtnNoThank() {
 
 void UiWin::OnClickBtnX3Coin() {
     if (paid_) return;
-    RewardAdStatus status = MevaltAdManager::ShowAdsReward([this] { OnRewardVideo(); }, "video_x3_gold_end_game", true);
+    RewardAdStatus status = MevaltAdManager::ShowAdsReward(ForOwner(this, &UiWin::OnRewardVideo), "video_x3_gold_end_game", true);
     if (status == RewardAdStatus::ShowVideoReward || status == RewardAdStatus::ShowInterstitialReward) {
         if (!paid_) OpenLoadingOverlay(true);
     } else {

@@ -26,7 +26,6 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/PlayerProfile.h"
 #include "game/services/MevaltAdManager.h"
-#include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
 #include "game/investigation/UITutorial.h"
 #include "game/ui/UiController.h"
@@ -373,7 +372,7 @@ void LobbyManager::ClickShowADSBtn() {
     timeRemaining = kCountdown;
     ShowObject(HintInter, false);
     PlayButton();
-    RewardAdStatus status = MevaltAdManager::ShowAdsReward([this] { ShowHint(); }, "video_hint", true);
+    RewardAdStatus status = MevaltAdManager::ShowAdsReward(ForOwner(this, &LobbyManager::ShowHint), "video_hint", true);
     // No video to show: the level must not stay frozen behind the closed panel.
     if (status == RewardAdStatus::NoInternet || status == RewardAdStatus::NoVideoNoInterstitialReward)
         ResumeAfterHint();

@@ -9,7 +9,7 @@
 #include "game/services/Analytics.h"
 #include "game/services/HouseAdNetwork.h"
 #include "game/services/IMediationManager.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 
 namespace moonvale {
 

@@ -5,7 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsRevenueAds.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 
 namespace moonvale {
 namespace {

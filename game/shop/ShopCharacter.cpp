@@ -21,7 +21,6 @@
 #include "game/shop/ShopContent.h"
 #include "game/shop/ShopTab.h"
 #include "game/shop/Wardrobe.h"
-#include "game/standin/ServiceCalls.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 
@@ -302,7 +301,7 @@ void ShopCharacter::OnClickBuyBtn() {
 void ShopCharacter::OnClickVideoBtn() {
     if (!dataItem || !showRewardedVideo) return;
     pendingVideo_ = PendingVideo{currentType, *dataItem};
-    showRewardedVideo([this] { OnRewardedVideo(); }, "video_shop_" + TypeEquipmentName(currentType));
+    showRewardedVideo(ForOwner(this, &ShopCharacter::OnRewardedVideo), "video_shop_" + TypeEquipmentName(currentType));
 }
 
 void ShopCharacter::OnRewardedVideo() {

@@ -23,7 +23,6 @@
 #include "game/progress/Role.h"
 #include "game/economy/RewardEndGame.h"
 #include "game/shop/ModelLobby.h"
-#include "game/standin/ServiceCalls.h"
 #include "game/shop/ShopCharacter.h"
 #include "game/audio/SoundManager.h"
 #include "game/ui/MapUI.h"
@@ -218,7 +217,7 @@ void UiMainLobby::OnClickMap() {
 }
 
 void UiMainLobby::OnClickBtnGift() {
-    MevaltAdManager::ShowAdsReward([this] { OnRewardGift(); }, "video_reward_gift_box", true);
+    MevaltAdManager::ShowAdsReward(ForOwner(this, &UiMainLobby::OnRewardGift), "video_reward_gift_box", true);
 }
 
 bool UiMainLobby::IsShowGift() {

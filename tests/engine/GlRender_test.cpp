@@ -128,8 +128,11 @@ TEST_F(GlRenderTest, WhatTheCameraCannotSeeIsSkipped) {
 }
 
 TEST_F(GlRenderTest, RenderTextureClearsAndDrawsKnownColours) {
-    auto rt = std::make_shared<Texture>(16, 16, "rt");
-    rt->renderTarget = true;
+    // A render target keeps no pixels on the CPU side: all of it is the GPU's.
+    auto rt = Texture::RenderTarget(16, 16, "rt");
+    EXPECT_TRUE(rt->pixels().empty());
+    rt->SetPixel(3, 3, {1.f, 0.f, 0.f, 1.f});  // nothing to write into, and no crash
+    EXPECT_EQ(rt->GetPixel(3, 3), glm::vec4(0.f));
     Camera* cam = MakeCamera(CameraClear::SolidColor, {0.2f, 0.6f, 0.8f, 1.f});
     cam->targetTexture = rt;
     Frames(1);

@@ -15,7 +15,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/ui/PopupDialogCanvas.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/ui/UiController.h"
 #include "game/ui/UiMainLobby.h"
 #include "tests/support/GameFixture.h"

@@ -17,7 +17,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/services/RemoteConfigService.h"
 #include "game/services/ZephalRemoteConfig.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/ui/PopupRateGame.h"
 #include "game/ui/UiController.h"
 #include "tests/support/GameFixture.h"
 
@@ -44,7 +44,6 @@ protected:
         store = PlayerDataManager::Instance;
         ASSERT_NE(store, nullptr);
         StartAds();
-        ServiceCalls::Log().clear();
     }
     void TearDown() override {
         ZephalRemoteConfig::Reset();
@@ -58,9 +57,10 @@ protected:
     }
     void CloseWin() { Win().Show(false, true); }
     std::string Text(const mv::Ref<mv::Text>& t) const { return t ? t->text() : "<none>"; }
-    bool Called(const std::string& name) const {
-        const auto& log = ServiceCalls::Log();
-        return std::find(log.begin(), log.end(), name) != log.end();
+    // Whether the rating popup is on screen (it is made on first use).
+    static bool RatingShown() {
+        PopupRateGame* popup = PopupRateGame::IsInstantiated() ? PopupRateGame::Instance() : nullptr;
+        return popup && popup->isShow && popup->gameObject()->activeInHierarchy();
     }
     UiController* ui = nullptr;
     PlayerDataManager* store = nullptr;
@@ -169,11 +169,30 @@ TEST_F(EndScreenTest, APendingBonusIsPaidOnceAtTheNextLaunch) {
     EXPECT_EQ(store->GetGold(), before + bonus);
 }
 
-TEST_F(EndScreenTest, RatingIsNeverScheduledAtTheDefaultThreshold) {
-    OpenWin();
-    Frames(40);
-    EXPECT_FALSE(Called("PopupRateGame.Show"));
-    EXPECT_EQ(mv::PlayerPrefs::GetInt("showRate", 0), 0);
+TEST_F(EndScreenTest, RatingIsOfferedOnceFromItsThreshold) {
+    struct Case {
+        const char* threshold;  // nullptr: the built-in 4, above the first level
+        int shownBefore;        // "showRate" before the win
+        bool offered;
+    } cases[] = {{nullptr, 0, false}, {"1", 0, true}, {"1", 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threshold ? c.threshold : "default");
+        ZephalRemoteConfig::Reset();
+        if (c.threshold) {
+            RemoteConfigService::SetDefaultsAsync({{"config_show_rate_game", c.threshold}}, [] {});
+            Frames(5);
+            ZephalRemoteConfig::InitSuccess = true;
+        }
+        mv::PlayerPrefs::SetInt("showRate", c.shownBefore);
+        if (PopupRateGame::IsInstantiated()) PopupRateGame::Instance()->Hide();
+        OpenWin();
+        Frames(20);
+        EXPECT_FALSE(RatingShown()) << "offered half a second after the win screen opens";
+        Frames(30);
+        EXPECT_EQ(RatingShown(), c.offered);
+        EXPECT_EQ(mv::PlayerPrefs::GetInt("showRate", 0), c.offered || c.shownBefore ? 1 : 0);
+        CloseWin();
+    }
 }
 
 TEST_F(EndScreenTest, RetryIsUsableAfterThreeAndAHalfSecondsNotThree) {

@@ -16,7 +16,7 @@
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
 #include "game/economy/PopupRewardEndGame.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "game/economy/LuckyWheel.h"
 #include "game/economy/PopupChestKey.h"
 #include "game/shop/ShopCharacter.h"

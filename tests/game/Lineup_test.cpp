@@ -24,7 +24,7 @@
 #include "game/investigation/ThinkOfSuspect.h"
 #include "game/progress/IGameLevelManager.h"
 #include "game/progress/IPlayerProgressManager.h"
-#include "game/standin/ServiceCalls.h"
+#include "game/services/MevaltAdManager.h"
 #include "tests/support/LevelFixture.h"
 
 using namespace moonvale;

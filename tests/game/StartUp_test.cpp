@@ -3,11 +3,13 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/AppEvents.h"
+#include "game/core/AppOpenAdManager.h"
 #include "game/core/CameraController.h"
 #include "game/core/GameService.h"
 #include "game/core/LoadingStartManager.h"
-#include "game/standin/ServiceCalls.h"
 #include "game/audio/SoundManager.h"
+#include "game/services/AppOpenAdPlatform.h"
+#include "game/services/HouseAdNetwork.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace moonvale;
@@ -19,7 +21,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         mv::Resources::Clear();
-        ServiceCalls::Log().clear();
         for (int i = 0; i < 3; ++i) mv::SceneManager::RegisterScene(i, "S" + std::to_string(i), [](mv::Scene&) {});
     }
     void TearDown() override {
@@ -117,4 +118,34 @@ TEST_F(StartUpTest, ApplicationStateChangesReachTheLoadingScreen) {
     mv::AppEvents::Raise(mv::AppEvent::Foreground);
     EXPECT_TRUE(mv::Debug::Contains("App State is Background"));
     EXPECT_TRUE(mv::Debug::Contains("App State is Foreground"));
+}
+
+// The start scene starts the app-open platform and loads its ad; the ad's events
+// reach the manager through the platform, also on an engine made after an earlier one.
+TEST_F(StartUpTest, TheLaunchLoadsTheAppOpenAdThroughItsPlatform) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        if (run) {
+            engine.reset();
+            engine = std::make_unique<mv::Engine>();
+            for (int i = 0; i < 3; ++i) mv::SceneManager::RegisterScene(i, "S" + std::to_string(i), [](mv::Scene&) {});
+        }
+        AppOpenAdManager& appOpen = *AppOpenAdManager::Instance();
+        appOpen.appOpenAd = appOpen.isShowingAd = false;
+        appOpen.numberRequest = 0;
+        EXPECT_FALSE(AppOpenAdPlatform::Initialized());
+        mv::SceneManager::RegisterScene(0, "Start", [](mv::Scene&) {
+            mv::GameObject::Create("Loading")->AddComponent<LoadingStartManager>();
+        });
+        mv::SceneManager::LoadSceneAsync(0);
+        Frames(2);
+        EXPECT_TRUE(AppOpenAdPlatform::Initialized());
+        EXPECT_EQ(HouseAdNetwork::Get().requests(AdSlot::AppOpen), 1);
+        EXPECT_FALSE(appOpen.appOpenAd);
+        Frames(60);  // past the network's latency
+        EXPECT_TRUE(AppOpenAdPlatform::IsLoaded());
+        EXPECT_TRUE(appOpen.appOpenAd);
+        EXPECT_TRUE(mv::Debug::Contains("App open ad loaded with response : HouseAds"));
+        mv::Debug::ClearMessages();
+    }
 }
