@@ -51,11 +51,11 @@ const std::array<PartDef, 6>& Parts() {
     return parts;
 }
 
-constexpr int kSegments = 3;
+constexpr int kSegments = 2;
 
 // A rounded box whose six faces each map into their own skin region.
 std::shared_ptr<mv::Mesh> PartMesh(const PartDef& p) {
-    auto m = mv::Mesh::RoundedBox(p.size, std::min({p.size.x, p.size.y, p.size.z}) * 0.22f, kSegments);
+    auto m = mv::Mesh::RoundedBlock(p.size, std::min({p.size.x, p.size.y, p.size.z}) * 0.22f, kSegments);
     size_t perFace = m->vertices.size() / 6;
     for (size_t i = 0; i < m->vertices.size(); ++i) {
         const vec4& r = p.faces[i / perFace];

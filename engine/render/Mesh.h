@@ -46,6 +46,12 @@ public:
     // Procedural shapes, centred on the origin, UVs in [0, 1].
     static std::shared_ptr<Mesh> Box(glm::vec3 size = glm::vec3(1.f));
     static std::shared_ptr<Mesh> RoundedBox(glm::vec3 size, float radius, int segments = 3);
+    // A rounded box for many copies: each face's flat middle is one quad and
+    // each rounded edge has 2 x segments steps at even angles (segments >= 1),
+    // so it is rounder than RoundedBox's even grid with far fewer triangles:
+    // 12 x (2 x segments + 1)^2 against 12 x (2 x segments + 2)^2. UVs and face
+    // order as RoundedBox (+Z, -Z, +X, -X, +Y, -Y, the same vertex count each).
+    static std::shared_ptr<Mesh> RoundedBlock(glm::vec3 size, float radius, int segments = 2);
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 12);
     static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 16);
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.f, int segments = 16);
