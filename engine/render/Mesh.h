@@ -39,6 +39,12 @@ public:
     // Appends another mesh as a new sub-mesh (with an optional transform).
     void AppendSubMesh(const Mesh& other, const glm::mat4& transform = glm::mat4(1.f));
 
+    // A cheaper stand-in with the same sub-meshes, drawn instead of this mesh
+    // where its bounding sphere's diameter covers less than lodBelow of the
+    // view's height (0: always this mesh). See LodCover in MeshPass.h.
+    std::shared_ptr<Mesh> lod;
+    float lodBelow = 0.f;
+
     unsigned version = 1;  // bump after editing so the renderer re-uploads
     uint32_t gpuHandle = 0;
     unsigned gpuVersion = ~0u;
