@@ -70,8 +70,8 @@ void MeasureFrames(const std::string& name, int frames, const std::function<void
     // Meshes of the last frame: the renderer's own count, or headless the same frustum test.
     if (const mv::Renderer* r = ReadyRenderer()) {
         const mv::RenderStats& st = r->stats();
-        std::printf(" draw calls %d (ui %d) triangles %d meshes drawn %d culled %d", st.drawCalls, st.uiDrawCalls,
-                    st.triangles, st.instances, st.culled);
+        std::printf(" draw calls %d (ui %d) triangles %d meshes drawn %d culled %d at lower detail %d", st.drawCalls,
+                    st.uiDrawCalls, st.triangles, st.instances, st.culled, st.lod);
     } else if (const mv::Camera* cam = mv::Camera::main()) {
         const MeshesInView m = CountMeshesInView(*cam);
         std::printf(" meshes drawn %d culled %d", m.drawn, m.culled);

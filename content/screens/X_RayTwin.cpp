@@ -117,6 +117,7 @@ X_RayCamera* AttachX_RayCamera(mv::Image& picture, mv::GameObject* subject) {
     xray->twin = BuildX_RayTwin();
     xray->subject = subject;
     xray->texture = texture;
+    xray->maxTextureSide = kTextureSize;
     return xray;
 }
 
