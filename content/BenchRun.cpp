@@ -10,6 +10,7 @@
 #include "content/BenchScene.h"
 #include "engine/automation/AutomationDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -69,8 +70,8 @@ void MeasureFrames(const std::string& name, int frames, const std::function<void
     // Meshes of the last frame: the renderer's own count, or headless the same frustum test.
     if (const mv::Renderer* r = ReadyRenderer()) {
         const mv::RenderStats& st = r->stats();
-        std::printf(" draw calls %d (ui %d) triangles %d meshes drawn %d culled %d", st.drawCalls, st.uiDrawCalls,
-                    st.triangles, st.instances, st.culled);
+        std::printf(" draw calls %d (ui %d) triangles %d meshes drawn %d culled %d at lower detail %d", st.drawCalls,
+                    st.uiDrawCalls, st.triangles, st.instances, st.culled, st.lod);
     } else if (const mv::Camera* cam = mv::Camera::main()) {
         const MeshesInView m = CountMeshesInView(*cam);
         std::printf(" meshes drawn %d culled %d", m.drawn, m.culled);
@@ -98,16 +99,48 @@ int RunBench(const BenchOptions& o, const std::function<void()>& frame) {
     return 0;
 }
 
+bool ParseBenchCommand(const std::vector<std::string>& args, int defaultFrames, BenchCommand& out) {
+    out = BenchCommand{};
+    out.frames = defaultFrames;
+    if (args.size() < 2) return false;
+    out.name = args[1];
+    size_t next = 2;
+    if (next < args.size() && args[next] != "tap-every") {
+        if (!mv::AutomationDriver::ParseInt(args[next], out.frames) || out.frames < 1) return false;
+        ++next;
+    }
+    if (next == args.size()) return true;
+    // tap-every N X Y: a press on one frame and its release on the next, every N frames.
+    if (args.size() != next + 4 || args[next] != "tap-every") return false;
+    if (!mv::AutomationDriver::ParseInt(args[next + 1], out.tapEvery) || out.tapEvery < 2) return false;
+    return mv::AutomationDriver::ParseFloat(args[next + 2], out.tapAt.x) &&
+           mv::AutomationDriver::ParseFloat(args[next + 3], out.tapAt.y);
+}
+
 void RegisterBenchCommands(int defaultFrames) {
-    // bench NAME [FRAMES]: measures what the game shows now, as a bench scene is measured.
+    // bench NAME [FRAMES] [tap-every N X Y]: measures what the game shows now, as a
+    // bench scene is measured, optionally tapping a canvas point every N frames.
     mv::AutomationDriver::RegisterCommand("bench", [defaultFrames](mv::CommandContext& c) {
-        int frames = defaultFrames;
-        if (c.args.size() < 2 || c.args.size() > 3 || (c.args.size() == 3 && !mv::AutomationDriver::ParseInt(c.args[2], frames)) ||
-            frames < 1) {
-            c.error = "usage: bench NAME [FRAMES]";
+        BenchCommand b;
+        if (!ParseBenchCommand(c.args, defaultFrames, b)) {
+            c.error = "usage: bench NAME [FRAMES] [tap-every N X Y] (FRAMES from 1, N from 2)";
             return false;
         }
-        MeasureFrames(c.args[1], frames, [&c] { c.driver.RunFrames(1); });
+        int frame = 0;
+        const glm::vec2 at = mv::AutomationDriver::CanvasToScreen(b.tapAt.x, b.tapAt.y);
+        MeasureFrames(b.name, b.frames, [&] {
+            if (b.tapEvery > 0) {
+                if (frame % b.tapEvery == 0) mv::Input::FeedPress(at);
+                else if (frame % b.tapEvery == 1) mv::Input::FeedRelease(at);
+            }
+            ++frame;
+            c.driver.RunFrames(1);
+        });
+        // A measurement never leaves a finger down.
+        if (b.tapEvery > 0 && (frame - 1) % b.tapEvery == 0) {
+            mv::Input::FeedRelease(at);
+            c.driver.RunFrames(1);
+        }
         return true;
     });
     mv::AutomationDriver::RegisterCommand("bench-memory", [](mv::CommandContext&) {

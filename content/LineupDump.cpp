@@ -21,6 +21,7 @@ json SuspectJson(const Suspect& s, int index, const LobbyManager& lobby) {
     return {{"name", s.gameObject()->name()},
             {"ID", s.ID},
             {"shown", s.gameObject()->activeInHierarchy()},
+            {"hintGiver", lobby.IsHintGiver(static_cast<size_t>(index))},
             {"selected", s.PlayerTouch && lobby.ID == index},
             {"arrow", shown(s.Arrow)},
             {"arrow1", shown(s.Arrow1)},

@@ -45,8 +45,20 @@ void BuildCard(AdPresenter& p, mv::Transform* root) {
     Label(Anchor("AdBlurb", &card->transform(), kCentre, {0.f, -170.f}, {800.f, 140.f}),
           "Solve a new mystery every night in Moonvale.", 46.f)
         ->settings.wrap = true;
+    // How far the ad has played: a track with its fill, as a video player shows it.
+    Panel(Anchor("AdTrack", &card->transform(), kBottom, {0.f, 430.f}, {700.f, 30.f}), {0.05f, 0.05f, 0.12f, 1.f},
+          15.f);
+    mv::Image* progress =
+        Panel(Anchor("AdProgress", &card->transform(), kBottom, {0.f, 430.f}, {690.f, 20.f}), colour::Gold, 10.f);
+    progress->type = mv::Image::Type::Filled;
+    progress->fillMethod = mv::Image::FillMethod::Horizontal;
+    progress->fillAmount = 0.f;
     mv::Text* countdown = Label(Anchor("AdCountdown", &card->transform(), kBottom, {0.f, 300.f}, {760.f, 120.f}), "",
                                 64.f, colour::Cream);
+    // The tag every ad carries in its corner.
+    mv::RectTransform* tag = Anchor("AdTag", &card->transform(), kTop, {-360.f, -60.f}, {110.f, 64.f});
+    Panel(tag, colour::Gold, 20.f);
+    Label(Fill("Text", &tag->transform()), "Ad", 40.f, colour::Ink, false);
     mv::Button* close = PillButton(Anchor("AdClose", &card->transform(), kBottom, {0.f, 130.f}, {620.f, 150.f}),
                                    "CLOSE", colour::Green, 60.f);
     mv::Button* skip = PillButton(Anchor("AdSkip", &card->transform(), kTop, {330.f, -60.f}, {190.f, 90.f}), "SKIP",
@@ -56,6 +68,7 @@ void BuildCard(AdPresenter& p, mv::Transform* root) {
     p.AdArt = art;
     p.AdTitle = title;
     p.AdCountdown = countdown;
+    p.AdProgress = progress;
     p.AdClose = close;
     p.AdCloseText = close->gameObject()->GetComponentInChildren<mv::Text>(true);
     p.AdSkip = skip;

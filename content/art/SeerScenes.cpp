@@ -1,6 +1,9 @@
 #include "content/art/SeerScenes.h"
 
 #include <functional>
+#include <string>
+
+#include "engine/render/Texture.h"
 
 #include "content/art/Palette.h"
 
@@ -98,6 +101,17 @@ void Well(const Brush& b) {
 void SeerScenes::Paint(Canvas& c, int i, float scale) {
     static const std::function<void(const Brush&)> scenes[kCount] = {Hut, Market, Barn, Well};
     scenes[((i % kCount) + kCount) % kCount](Brush{c, scale});
+}
+
+std::shared_ptr<mv::Texture> SeerScenes::Picture(int i) {
+    static std::weak_ptr<mv::Texture> painted[kCount];
+    i = ((i % kCount) + kCount) % kCount;  // as Paint picks its scene
+    if (auto kept = painted[i].lock()) return kept;
+    Canvas c(512, 512);
+    Paint(c, i, 4.f);
+    auto texture = c.ToTexture("SeerScene" + std::to_string(i));
+    painted[i] = texture;
+    return texture;
 }
 
 }  // namespace moonvale

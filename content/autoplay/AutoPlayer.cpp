@@ -41,6 +41,11 @@ int NumberIn(const std::string& text) {
     return at == std::string::npos ? 0 : std::atoi(text.c_str() + at);
 }
 
+int64_t FrameOf(const json& dump) {
+    const json* f = dump.contains("frame") ? &dump["frame"] : nullptr;
+    return f && f->is_number_integer() ? f->get<int64_t>() : 0;
+}
+
 std::string RoleOf(int level) {
     Level* record = nullptr;
     if (!IGameLevelManager::Instance || !IGameLevelManager::Instance->TryGetLevelData(level, record)) return "?";
@@ -98,6 +103,7 @@ bool AutoPlayer::Draw(double chance, AutoChoice forced) {
 bool AutoPlayer::Command(const std::string& line) {
     std::string error;
     bool quit = false;
+    lastCommand_ = line;
     if (driver_.Execute(line, 0, error, quit)) return true;
     // A control still covered (a fading overlay) is not usable yet: wait for it.
     if (line.rfind("tap ", 0) == 0 && error.find(" is covered by ") != std::string::npos) return false;
@@ -152,8 +158,9 @@ AutoPlayer::Phase AutoPlayer::PhaseOf(const json& d) const {
 
 int AutoPlayer::Fail(int code, const std::string& why) {
     failure = why;
-    std::fprintf(stderr, "autoplay: %s\n  phase: %s\n  awaited: %s\n  dump: %s\n", why.c_str(), PhaseName(phase_),
-                 awaited_.empty() ? "-" : awaited_.c_str(), dump_.dump().c_str());
+    std::fprintf(stderr, "autoplay: %s\n  phase: %s\n  awaited: %s\n  last command: %s\n  dump: %s\n", why.c_str(),
+                 PhaseName(phase_), awaited_.empty() ? "-" : awaited_.c_str(),
+                 lastCommand_.empty() ? "-" : lastCommand_.c_str(), dump_.dump().c_str());
     return code;
 }
 
@@ -213,17 +220,26 @@ bool AutoPlayer::OnLineUp(Try& t) {
         return false;
     }
     t.level = dump_.value("currentLevel", 0);
-    if (Usable("AccuseBtn") && t.accused) {
-        awaited_ = "AccuseBtn";
-        return Command("tap AccuseBtn");
+    // The countdown's "time's up" card and the clue it pays for come first:
+    // while one is open the suspects under it take no taps.
+    if (Usable("HintInter/Card/CloseHintADSBtn")) {
+        const bool video = Draw(kVideo, choices.video) && Usable("HintInter/Card/WatchADSBtn");
+        awaited_ = video ? "HintInter/Card/WatchADSBtn" : "HintInter/Card/CloseHintADSBtn";
+        return Command("tap " + awaited_);
     }
-    // Levels 1 and 2 offer only the culprit.
+    if (Usable("ShowHintObj/Card/CloseBtn")) {
+        awaited_ = "ShowHintObj/Card/CloseBtn";
+        return Command("tap " + awaited_);
+    }
+    // Levels 1 and 2 offer only the culprit; the walk-around map's hint giver is
+    // no suspect (tapping it offers a clue, never the accusation).
     const int criminal = lineup.value("criminal", 0);
     std::vector<std::string> others;
-    std::string culprit;
+    std::string culprit, selected;
     for (const json& s : lineup["suspects"]) {
-        if (!s.value("shown", false)) continue;
+        if (!s.value("shown", false) || s.value("hintGiver", false)) continue;
         const std::string name = s["name"].get<std::string>();
+        if (s.value("selected", false)) selected = name;
         if (s.value("ID", -1) == criminal) culprit = name;
         else others.push_back(name);
     }
@@ -234,24 +250,44 @@ bool AutoPlayer::OnLineUp(Try& t) {
             t.choicesKept = false;  // this level cannot be played as asked
             pickCulprit = true;
         }
-        t.suspect = pickCulprit && !culprit.empty()
+        if (culprit.empty() && others.empty()) {
+            awaited_ = "a suspect on show";
+            return false;
+        }
+        t.suspect = (pickCulprit && !culprit.empty()) || others.empty()
                         ? culprit
                         : others[std::uniform_int_distribution<size_t>(0, others.size() - 1)(rng_)];
+    }
+    if (selected == t.suspect) {
+        awaited_ = "AccuseBtn";
+        if (Usable("AccuseBtn")) return Command("tap AccuseBtn");
+        if (Element("AccuseBtn")) return false;  // on its way in
+        // Not offered (a closed card hid it): tapping again lets go, the next tap picks anew.
+    } else if (!selected.empty() && t.tapsSinceWalk > 0) {
+        // The tap landed on someone standing in front: step aside before the next.
+        t.tapsSinceWalk = 0;
+        return Walk(t);
     }
     awaited_ = t.suspect;
     std::string error;
     bool quit = false;
-    if (driver_.Execute("tap " + t.suspect, 0, error, quit)) {
-        t.accused = true;
+    lastCommand_ = "tap " + t.suspect;
+    if (driver_.Execute(lastCommand_, 0, error, quit)) {
+        ++t.tapsSinceWalk;
         return true;
     }
     if (error.find("not in the main camera's view") == std::string::npos) {
         failure = "command failed: tap " + t.suspect + " (" + error + ")";
         return false;
     }
-    // Out of sight: walk a little (a drag pushes the player), turning each time.
+    return Walk(t);
+}
+
+// Out of sight or behind someone: walk a little (a drag pushes the player), turning each time.
+bool AutoPlayer::Walk(Try& t) {
     static const char* kWalks[] = {"drag 540 1300 540 1000 1", "drag 540 1300 840 1300 1", "drag 540 1000 540 1300 1",
                                    "drag 540 1300 240 1300 1"};
+    awaited_ = t.suspect + " in reach";
     return Command(kWalks[t.walks++ % 4]);
 }
 
@@ -422,7 +458,7 @@ int AutoPlayer::Step(Try& t) {
         if (phase_ == Phase::Popup && t.popupCoinsAt >= 0) t.popupPaid += coinsNow - t.popupCoinsAt;
         t.popupCoinsAt = p == Phase::Popup ? coinsNow : -1;
         phase_ = p;
-        phaseFrames_ = 0;
+        phaseStart_ = FrameOf(dump_);
         awaitFrames_ = 0;
         // A try ends when its end screen has led on: a win to the lobby, a loss to a replay.
         if (!t.result.empty() &&
@@ -457,13 +493,14 @@ int AutoPlayer::Step(Try& t) {
     if (!failure.empty() && failure.rfind("command failed", 0) == 0) return Fail(kStuck, failure);
     if (acted) {
         awaitFrames_ = 0;
-        return kOk;
+    } else {
+        driver_.RunFrames(kIdleStep);
+        awaitFrames_ += kIdleStep;
+        if (awaitFrames_ >= kControlFrames) return Fail(kStuck, "not usable within 3600 frames: " + awaited_);
     }
-    driver_.RunFrames(kIdleStep);
-    awaitFrames_ += kIdleStep;
-    phaseFrames_ += kIdleStep;
-    if (awaitFrames_ >= kControlFrames) return Fail(kStuck, "not usable within 3600 frames: " + awaited_);
-    if (phaseFrames_ >= kPhaseFrames) return Fail(kStuck, "no new phase within 10800 frames");
+    // Game time, not idle time: taps that land but lead nowhere are as stuck as waiting.
+    if (FrameOf(dump_) - phaseStart_ >= kPhaseFrames)
+        return Fail(kStuck, std::string("no new phase within 10800 frames (") + PhaseName(phase_) + ")");
     return kOk;
 }
 

@@ -59,13 +59,13 @@ private:
         int coinsBefore = 0;
         int bonus = 0;
         bool video = false;      // the win was paid by the video
-        bool accused = false;
         bool lobbyLeft = false;  // Play was pressed (or the level replayed)
         bool choicesKept = true;
         bool actionDrawn = false;
         bool actionWon = true;  // the role action is played to win
         std::string suspect;  // whom the player means to accuse
         int walks = 0;
+        int tapsSinceWalk = 0;  // taps on the suspect since the last walk
         int chestVideos = 0;  // videos asked for in the key chests
         int popupCoinsAt = -1;  // the balance when the reward popup opened
         int popupPaid = 0;      // coins the reward popup paid (a coins-only step)
@@ -80,6 +80,7 @@ private:
     bool OnLobby();
     bool OnRoleAction(Try& t);
     bool OnLineUp(Try& t);
+    bool Walk(Try& t);
     bool OnXRay();
     bool OnRoundAsk(Try& t);
     bool OnWin(Try& t);
@@ -98,8 +99,11 @@ private:
     std::mt19937_64 rng_;
     nlohmann::json dump_;
     Phase phase_ = Phase::None;
-    int phaseFrames_ = 0, awaitFrames_ = 0;
-    std::string awaited_;
+    // Game frames: the phase began at phaseStart_; the awaited control has been
+    // waited for awaitFrames_ (idle frames only).
+    int64_t phaseStart_ = 0;
+    int awaitFrames_ = 0;
+    std::string awaited_, lastCommand_;
     int played_ = 0, won_ = 0, lost_ = 0;
     bool pressed_ = false;
     Try try_;  // the try under way, kept from one command to the next

@@ -53,12 +53,10 @@ Commands RoleGamePlayer::Orchard(const json& game, bool win) {
 }
 
 Commands RoleGamePlayer::Chase(const json& game, bool win) {
-    // The hunter takes no touch before the start delay has passed, so the touch
-    // that starts the chase is repeated until it has (also by a player out to lose:
-    // one touch that counts, then no more).
-    if (!game.value("started", false)) {
+    // The run starts at the first touch it takes (a touch during the intro is
+    // lost): touch until it runs, to lose as to win.
+    if (!game.value("started", false))
         return {"press " + At(540.f, kFingerY), "frames 1", "release " + At(540.f, kFingerY), "frames 1"};
-    }
     if (!win || game.value("caught", false) || game.value("escaped", false)) return {};
     const float hx = game.value("hunterX", 0.f), hz = game.value("hunterZ", 0.f);
     float target = game.value("wolfX", hx);

@@ -3,7 +3,7 @@
 // the driver's "minigame" dump, as a person would (the catcher under the
 // lowest fruit, the hunter towards the wolf by way of pads and round crates,
 // the strip's objects in the picture, cards remembered once seen). To lose it
-// stands still; in the chase it gives the one touch that starts it and no more.
+// stands still; in the chase it touches until the run starts and no more.
 #include <map>
 #include <set>
 #include <string>

@@ -1,13 +1,11 @@
 #include "content/economy/RewardArt.h"
 
 #include <cmath>
-#include <functional>
-#include <map>
 #include <vector>
-
 
 #include "content/art/Canvas.h"
 #include "content/art/Palette.h"
+#include "content/art/SpriteRecipes.h"
 
 namespace moonvale {
 namespace {
@@ -116,26 +114,21 @@ void Burst(Canvas& c) {
     for (int r = 80; r > 0; r -= 8) c.Circle(o, static_cast<float>(r), {1.f, 0.95f, 0.7f, 0.08f});
 }
 
-struct Recipe {
-    int w, h;
-    std::function<void(Canvas&)> draw;
-    bool outline = true;
-};
-
-const std::map<std::string, Recipe>& Recipes() {
-    static const std::map<std::string, Recipe> recipes = {
-        {"Wheel", {512, 512, Wheel, false}},
-        {"Pointer", {128, 160, Pointer}},
-        {"Hub", {128, 128, Hub}},
-        {"CoinHeap", {128, 128, CoinHeap}},
-        {"WheelIcon", {128, 128, WheelIcon}},
-        {"Bar", {128, 48, Bar, false}},
-        {"BarFill", {128, 48, BarFill, false}},
-        {"MarkerOn", {128, 128, [](Canvas& c) { Marker(c, Green); }}},
-        {"MarkerOff", {128, 128, [](Canvas& c) { Marker(c, Rgb(90, 70, 140)); }}},
-        {"Chest", {128, 128, [](Canvas& c) { ChestBody(c, false); }}},
-        {"ChestOpen", {128, 128, [](Canvas& c) { ChestBody(c, true); }}},
-        {"Burst", {256, 256, Burst, false}},
+// The outlined ones are the icons; the wheel, the bar and the burst have none.
+const SpriteRecipes& Recipes() {
+    static const SpriteRecipes recipes = {
+        {"Wheel", {512, 512, Wheel}},
+        {"Pointer", {128, 160, Pointer, true}},
+        {"Hub", {128, 128, Hub, true}},
+        {"CoinHeap", {128, 128, CoinHeap, true}},
+        {"WheelIcon", {128, 128, WheelIcon, true}},
+        {"Bar", {128, 48, Bar}},
+        {"BarFill", {128, 48, BarFill}},
+        {"MarkerOn", {128, 128, [](Canvas& c) { Marker(c, Green); }, true}},
+        {"MarkerOff", {128, 128, [](Canvas& c) { Marker(c, Rgb(90, 70, 140)); }, true}},
+        {"Chest", {128, 128, [](Canvas& c) { ChestBody(c, false); }, true}},
+        {"ChestOpen", {128, 128, [](Canvas& c) { ChestBody(c, true); }, true}},
+        {"Burst", {256, 256, Burst}},
     };
     return recipes;
 }
@@ -147,17 +140,6 @@ glm::vec4 RewardArt::WedgeColour(int piece) {
     return colours[((piece % 8) + 8) % 8];
 }
 
-std::shared_ptr<mv::Sprite> RewardArt::Sprite(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<mv::Sprite>> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto recipe = Recipes().find(name);
-    if (recipe == Recipes().end()) return nullptr;
-    Canvas canvas(recipe->second.w, recipe->second.h);
-    recipe->second.draw(canvas);
-    if (recipe->second.outline) canvas.Outline(OutlineWidth, palette::Outline);
-    auto sprite = mv::Sprite::FromTexture(canvas.ToTexture("Reward" + name), "Reward" + name);
-    cache[name] = sprite;
-    return sprite;
-}
+std::shared_ptr<mv::Sprite> RewardArt::Sprite(const std::string& name) { return RecipeSprite(Recipes(), "Reward", name); }
 
 }  // namespace moonvale

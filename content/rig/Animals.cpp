@@ -17,7 +17,7 @@ struct Coat {
     float earTilt;
 };
 
-std::shared_ptr<mv::Mesh> RB(vec3 size, float r = 0.04f) { return mv::Mesh::RoundedBox(size, r, 2); }
+std::shared_ptr<mv::Mesh> RB(vec3 size, float r = 0.04f) { return mv::Mesh::RoundedBlock(size, r, 1); }
 
 mv::GameObject* Part(mv::GameObject& parent, const char* name, vec3 at) {
     auto* go = mv::GameObject::Create(name);

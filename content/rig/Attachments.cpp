@@ -20,7 +20,7 @@ using mv::Mesh;
 constexpr float kTop = 0.84f, kFace = 0.42f, kEyeY = 0.48f;
 const vec3 kHold(0, -0.5f, 0.1f);
 
-std::shared_ptr<Mesh> RB(vec3 size, float r = 0.05f) { return Mesh::RoundedBox(size, r, 2); }
+std::shared_ptr<Mesh> RB(vec3 size, float r = 0.05f) { return Mesh::RoundedBlock(size, r, 1); }
 std::shared_ptr<Mesh> Cyl(float r, float h) { return Mesh::Cylinder(r, h, 20); }
 std::shared_ptr<Mesh> Ball(float r) { return Mesh::Sphere(r, 14, 10); }
 

@@ -51,11 +51,15 @@ const std::array<PartDef, 6>& Parts() {
     return parts;
 }
 
-constexpr int kSegments = 3;
+// The rounding's steps a face's edge band takes; parts that look small (their
+// bounds under kFarCover of the view's height, as a line-up's far suspects do)
+// are drawn with kFarSegments.
+constexpr int kSegments = 2, kFarSegments = 1;
+constexpr float kFarCover = 0.06f;
 
 // A rounded box whose six faces each map into their own skin region.
-std::shared_ptr<mv::Mesh> PartMesh(const PartDef& p) {
-    auto m = mv::Mesh::RoundedBox(p.size, std::min({p.size.x, p.size.y, p.size.z}) * 0.22f, kSegments);
+std::shared_ptr<mv::Mesh> PartMesh(const PartDef& p, int segments) {
+    auto m = mv::Mesh::RoundedBlock(p.size, std::min({p.size.x, p.size.y, p.size.z}) * 0.22f, segments);
     size_t perFace = m->vertices.size() / 6;
     for (size_t i = 0; i < m->vertices.size(); ++i) {
         const vec4& r = p.faces[i / perFace];
@@ -76,7 +80,11 @@ std::shared_ptr<mv::Mesh> PartMesh(const PartDef& p) {
 
 const std::shared_ptr<mv::Mesh>& CachedPartMesh(int i) {
     static std::array<std::shared_ptr<mv::Mesh>, 6> meshes;
-    if (!meshes[i]) meshes[i] = PartMesh(Parts()[i]);
+    if (!meshes[i]) {
+        meshes[i] = PartMesh(Parts()[i], kSegments);
+        meshes[i]->lod = PartMesh(Parts()[i], kFarSegments);
+        meshes[i]->lodBelow = kFarCover;
+    }
     return meshes[i];
 }
 

@@ -24,11 +24,7 @@ namespace {
 using namespace hud;
 using mv::RectTransform;
 
-std::shared_ptr<mv::Sprite> PictureSprite(int i) {
-    Canvas c(512, 512);
-    SeerScenes::Paint(c, i, 4.f);
-    return mv::Sprite::FromTexture(c.ToTexture("SeerScene" + std::to_string(i)));
-}
+std::shared_ptr<mv::Sprite> PictureSprite(int i) { return mv::Sprite::FromTexture(SeerScenes::Picture(i)); }
 
 mv::GameObject* Search(int i, mv::Transform* root) {
     RectTransform* rt = Fill("PictureFind" + std::to_string(i), root);

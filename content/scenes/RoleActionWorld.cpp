@@ -195,11 +195,7 @@ mv::VirtualCamera* View(const char* name, glm::vec3 from, glm::vec3 at, float fo
 }
 
 // One framed painting: the place the Seer's search shows, as its thumbnail does.
-std::shared_ptr<mv::Texture> PaintingTexture(int variant) {
-    Canvas c(512, 512);
-    SeerScenes::Paint(c, variant, 4.f);
-    return c.ToTexture("Painting" + std::to_string(variant));
-}
+std::shared_ptr<mv::Texture> PaintingTexture(int variant) { return SeerScenes::Picture(variant); }
 }  // namespace
 
 std::shared_ptr<mv::Material> Lit(glm::vec4 colour) {

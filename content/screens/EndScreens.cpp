@@ -28,6 +28,9 @@ namespace moonvale {
 namespace {
 using namespace kit;
 
+// How far the lose pose bows the figure's face forward, in degrees.
+constexpr float kLoseLean = 48.f;
+
 // A rounded face from the interface art, sliced over the box it was drawn as.
 mv::Image* Rounded(mv::Image* image, const char* sprite) {
     image->sprite = UiArt::Sprite(sprite);
@@ -108,13 +111,16 @@ mv::Button* BuildX3Button(mv::Transform* parent, UiWin& win) {
     return button;
 }
 
+// Two fans of coins either side of the dancing figure, between the role strip
+// above and the reward bar below, so they never cover the title or its line.
 void BuildCoinBurst(mv::Transform* parent, UiWin& win) {
-    auto* fx = Rect("objFx", parent, {540, 700}, {10, 10});
+    auto* fx = Rect("objFx", parent, {540, 815}, {10, 10});
     for (int i = 0; i < 12; ++i) {
-        float a = static_cast<float>(i) * 0.5236f;
-        float r = i % 2 ? 420.f : 360.f;
-        Picture("Coin" + std::to_string(i), &fx->transform(), {5 + std::cos(a) * r, 5 + std::sin(a) * r * 0.9f},
-                {90, 90}, "Coin");
+        const float side = i < 6 ? 1.f : -1.f;
+        const float a = glm::radians(-30.f + 12.f * static_cast<float>(i % 6));
+        const float r = i % 2 ? 440.f : 380.f;
+        Picture("Coin" + std::to_string(i), &fx->transform(),
+                {5 + side * std::cos(a) * r, 5 + std::sin(a) * r * 0.85f}, {90, 90}, "Coin");
     }
     fx->gameObject()->SetActive(false);
     win.objFx = fx->gameObject();
@@ -138,7 +144,7 @@ UiWin* BuildUiWinScreen(mv::Transform* canvas) {
     BuildRolePanel(t, {540, 450});
     auto* win = root->gameObject()->AddComponent<UiWin>();
     BuildCoinBurst(t, *win);
-    BuildPlayerFigure("ModelWin", t, {0.f, -1060.f + 960.f}, 280.f)->GetComponent<mv::Animator>()->SetBool("Win", true);
+    BuildPlayerFigure("ModelWin", t, {0.f, -1060.f + 960.f}, 250.f)->GetComponent<mv::Animator>()->SetBool("Win", true);
     BuildRewardBar(t, *win);
     win->forceBar = BuildForceBar(t);
     win->btnX3Coin = BuildX3Button(t, *win);
@@ -158,7 +164,10 @@ UiLose* BuildUiLoseScreen(mv::Transform* canvas) {
     Label("txtTitle", t, {540, 230}, {1000, 150}, "CASE FAILED", 110, kRed);
     Label("Subtitle", t, {540, 340}, {1000, 70}, "The culprit got away...", 46);
     BuildRolePanel(t, {540, 450});
-    BuildPlayerFigure("ModelLose", t, {0.f, -1150.f + 960.f}, 300.f)->GetComponent<mv::Animator>()->SetBool("Lose", true);
+    mv::GameObject* loser = BuildPlayerFigure("ModelLose", t, {0.f, -1150.f + 960.f}, 300.f);
+    loser->GetComponent<mv::Animator>()->SetBool("Lose", true);
+    // The slumped pose bows the face by 48 degrees (body 18, head 30): light it level.
+    AimKeyLightForLean(*loser, kLoseLean);
     auto* lose = root->gameObject()->AddComponent<UiLose>();
     auto* revive = Button("btnSkipLevel", t, {540, 1450}, {720, 180}, kOrange, "txtSkipLevel", "REVIVE", 64);
     mv::RectTransform::Of(LabelOf(revive)->gameObject())->anchoredPosition.x += 50.f;

@@ -1,5 +1,7 @@
 #include "content/screens/UiFigure.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/rig/Figure.h"
@@ -13,6 +15,10 @@
 #include "game/shop/SkinModel.h"
 
 namespace moonvale {
+namespace {
+// The key light's pitch (down from level) and turn, for an upright face.
+constexpr float kKeyLightPitch = 30.f, kKeyLightYaw = 20.f;
+}  // namespace
 
 mv::GameObject* BuildUiFigure(const std::string& name, mv::Transform* parent, glm::vec2 anchored, float scale) {
     auto* rt = mv::RectTransform::Create(name, parent);
@@ -28,7 +34,7 @@ mv::GameObject* BuildUiFigure(const std::string& name, mv::Transform* parent, gl
     // Its own key light, from above the player's left shoulder, whatever the scene's light.
     mv::GameObject* light = mv::GameObject::Create("FigureLight");
     light->transform().SetParent(&go->transform(), false);
-    light->transform().SetEulerAngles({30.f, 20.f, 0.f});
+    light->transform().SetEulerAngles({kKeyLightPitch, kKeyLightYaw, 0.f});
     light->AddComponent<mv::Light>()->intensity = 0.75f;
     go->AddComponent<mv::Animator>()->SetController(mv::AnimatorController::Figure());
     return go;
@@ -44,6 +50,12 @@ mv::GameObject* BuildPlayerFigure(const std::string& name, mv::Transform* parent
     mv::GameObject* go = BuildUiFigure(name, parent, anchored, scale);
     LobbyFigures::AttachModelLobby(*go);
     return go;
+}
+
+void AimKeyLightForLean(mv::GameObject& figure, float lean) {
+    mv::Transform* light = figure.transform().Find("FigureLight");
+    if (!light) return;
+    light->SetEulerAngles(glm::vec3(std::max(0.f, kKeyLightPitch - lean), kKeyLightYaw, 0.f));
 }
 
 }  // namespace moonvale

@@ -20,5 +20,8 @@ mv::GameObject* BuildUiFigure(const std::string& name, mv::Transform* parent, gl
 mv::GameObject* BuildAccusedFigure(mv::Transform* parent, glm::vec2 anchored, float scale);
 // The same figure wearing the player's look.
 mv::GameObject* BuildPlayerFigure(const std::string& name, mv::Transform* parent, glm::vec2 anchored, float scale);
+// Aims the figure's key light for a pose that bows the face forward by lean
+// degrees, so the face meets it as an upright one does (never lit from below).
+void AimKeyLightForLean(mv::GameObject& figure, float lean);
 
 }  // namespace moonvale

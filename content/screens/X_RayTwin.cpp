@@ -99,8 +99,7 @@ mv::GameObject* BuildX_RayTwin() {
 }
 
 X_RayCamera* AttachX_RayCamera(mv::Image& picture, mv::GameObject* subject) {
-    auto texture = std::make_shared<mv::Texture>(kTextureSize, kTextureSize, "XRayView");
-    texture->renderTarget = true;
+    auto texture = mv::Texture::RenderTarget(kTextureSize, kTextureSize, "XRayView");
     auto* camObj = mv::GameObject::Create("X_RayCamera");
     camObj->SetActive(false);
     auto* cam = camObj->AddComponent<mv::Camera>();
@@ -118,6 +117,7 @@ X_RayCamera* AttachX_RayCamera(mv::Image& picture, mv::GameObject* subject) {
     xray->twin = BuildX_RayTwin();
     xray->subject = subject;
     xray->texture = texture;
+    xray->maxTextureSide = kTextureSize;
     return xray;
 }
 

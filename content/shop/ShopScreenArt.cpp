@@ -1,21 +1,16 @@
 #include "content/shop/ShopScreenArt.h"
 
 #include <functional>
-#include <map>
 
 #include "content/art/Canvas.h"
 #include "content/art/Palette.h"
+#include "content/art/SpriteRecipes.h"
 
 namespace moonvale {
 
 namespace {
 using palette::Rgb;
 using Draw = std::function<void(Canvas&)>;
-
-struct Recipe {
-    int w, h;
-    Draw draw;
-};
 
 // A rounded card with a coloured rim and a lighter band along its top.
 Draw Card(glm::vec4 rim, glm::vec4 face, glm::vec4 band, float rimWidth) {
@@ -35,8 +30,8 @@ void CheckMark(Canvas& c, glm::vec2 at, float r) {
                r * 0.24f, palette::White);
 }
 
-const std::map<std::string, Recipe>& Recipes() {
-    static const std::map<std::string, Recipe> recipes = {
+const SpriteRecipes& Recipes() {
+    static const SpriteRecipes recipes = {
         {"Cell0", {300, 300, Card(palette::Tan, palette::Cream, Rgb(255, 246, 226), 8.f)}},
         {"Cell1", {300, 300, Card(palette::Orange, Rgb(255, 236, 170), Rgb(255, 246, 204), 14.f)}},
         {"Cell2",
@@ -133,16 +128,6 @@ const std::map<std::string, Recipe>& Recipes() {
 }
 }  // namespace
 
-std::shared_ptr<mv::Sprite> ShopScreenArt::Sprite(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<mv::Sprite>> cache;
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
-    auto recipe = Recipes().find(name);
-    if (recipe == Recipes().end()) return nullptr;
-    Canvas canvas(recipe->second.w, recipe->second.h);
-    recipe->second.draw(canvas);
-    auto sprite = mv::Sprite::FromTexture(canvas.ToTexture("Shop" + name), "Shop" + name);
-    cache[name] = sprite;
-    return sprite;
-}
+std::shared_ptr<mv::Sprite> ShopScreenArt::Sprite(const std::string& name) { return RecipeSprite(Recipes(), "Shop", name); }
 
 }  // namespace moonvale

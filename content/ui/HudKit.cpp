@@ -58,18 +58,7 @@ mv::RectTransform* Place(const std::string& name, mv::Transform* parent, glm::ve
 
 mv::RectTransform* Anchor(const std::string& name, mv::Transform* parent, glm::vec2 anchor, glm::vec2 offset,
                           glm::vec2 size) {
-    mv::RectTransform* rt = mv::RectTransform::Create(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = offset;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-mv::RectTransform* Fill(const std::string& name, mv::Transform* parent) {
-    mv::RectTransform* rt = mv::RectTransform::Create(name, parent);
-    rt->Stretch();
-    return rt;
+    return ui::Box(name, parent, anchor, offset, size);
 }
 
 mv::Image* Plain(mv::RectTransform* rt, glm::vec4 fill) {

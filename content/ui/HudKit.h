@@ -7,15 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include "content/ui/UiKit.h"
 #include "engine/render/Texture.h"
-
-namespace mv {
-class Button;
-class Image;
-class RectTransform;
-class Text;
-class Transform;
-}  // namespace mv
 
 namespace moonvale::hud {
 
@@ -47,7 +40,7 @@ mv::RectTransform* Place(const std::string& name, mv::Transform* parent, glm::ve
 mv::RectTransform* Anchor(const std::string& name, mv::Transform* parent, glm::vec2 anchor, glm::vec2 offset,
                           glm::vec2 size);
 // Fills the parent.
-mv::RectTransform* Fill(const std::string& name, mv::Transform* parent);
+using ui::Fill;
 
 mv::Image* Panel(mv::RectTransform* rt, glm::vec4 fill, float radius, float edge = 0.f,
                  glm::vec4 edgeColour = colour::PanelEdge);

@@ -117,8 +117,7 @@ MapUI* BuildMap(mv::Transform* screens, const std::vector<int>& levelIds) {
     cam->fieldOfView = 50.f;
     cam->clearFlags = mv::CameraClear::SolidColor;
     cam->backgroundColor = Rgb(38, 44, 82);
-    auto target = std::make_shared<mv::Texture>(1080, 1920, "MapView");
-    target->renderTarget = true;
+    auto target = mv::Texture::RenderTarget(1080, 1920, "MapView");
     cam->targetTexture = target;
     rig->camera = cam;
     rig->virtualCamera = camGo;

@@ -23,12 +23,17 @@ bool Frustum::Intersects(glm::vec3 c, float radius) const {
     return true;
 }
 
-bool Frustum::Intersects(const Mesh& mesh, const glm::mat4& model) const {
-    if (mesh.boundsMin == mesh.boundsMax) return true;  // bounds never computed
+WorldSphere BoundsInWorld(const Mesh& mesh, const glm::mat4& model) {
     glm::vec3 centre = glm::vec3(model * glm::vec4((mesh.boundsMin + mesh.boundsMax) * 0.5f, 1.f));
     float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                             glm::length(glm::vec3(model[2]))});
-    return Intersects(centre, glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale);
+    return {centre, glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale};
+}
+
+bool Frustum::Intersects(const Mesh& mesh, const glm::mat4& model) const {
+    if (mesh.boundsMin == mesh.boundsMax) return true;  // bounds never computed
+    const WorldSphere s = BoundsInWorld(mesh, model);
+    return Intersects(s.centre, s.radius);
 }
 
 }  // namespace mv

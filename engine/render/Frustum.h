@@ -7,6 +7,14 @@ namespace mv {
 
 class Mesh;
 
+// A mesh's bounding sphere in world space, drawn with a model matrix (radius 0
+// for a mesh whose bounds were never computed).
+struct WorldSphere {
+    glm::vec3 centre{0.f};
+    float radius = 0.f;
+};
+WorldSphere BoundsInWorld(const Mesh& mesh, const glm::mat4& model);
+
 class Frustum {
 public:
     explicit Frustum(const glm::mat4& viewProj);

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
@@ -72,40 +73,80 @@ std::shared_ptr<Mesh> Mesh::Box(glm::vec3 s) {
     return m;
 }
 
-std::shared_ptr<Mesh> Mesh::RoundedBox(glm::vec3 s, float r, int seg) {
-    // A sphere-like grid on each face, pushed out to a box with rounded edges:
-    // each vertex is the inner box point nearest to it plus r along the normal.
-    auto m = std::make_shared<Mesh>();
-    m->name = "RoundedBox";
-    glm::vec3 h = s * 0.5f;
-    r = std::clamp(r, 0.f, std::min({h.x, h.y, h.z}));
-    glm::vec3 inner = h - glm::vec3(r);
-    int n = std::max(2, seg * 2 + 2);
+namespace {
+// The six faces of a box of half size h with edges rounded by r, each a grid
+// over the face pushed out to the rounded surface: every vertex is the inner
+// box point nearest to it plus r along the normal. grid(axis) gives the grid
+// lines along a world axis (0 x, 1 y, 2 z) as fractions of h in [-1, 1]. Faces
+// in the order +Z, -Z, +X, -X, +Y, -Y, all with the same number of vertices.
+template <typename Grid>
+void RoundedFaces(Mesh& m, glm::vec3 h, float r, Grid grid) {
+    const glm::vec3 inner = h - glm::vec3(r);
     const glm::vec3 axes[6][3] = {
         {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},
         {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
         {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
     };
+    auto axisOf = [](glm::vec3 a) { return a.x != 0.f ? 0 : a.y != 0.f ? 1 : 2; };
     for (auto& ax : axes) {
-        uint32_t base = static_cast<uint32_t>(m->vertices.size());
-        for (int j = 0; j <= n; ++j)
-            for (int i = 0; i <= n; ++i) {
-                float u = -1.f + 2.f * i / n, v = -1.f + 2.f * j / n;
+        const std::vector<float>& us = grid(axisOf(ax[1]));
+        const std::vector<float>& vs = grid(axisOf(ax[2]));
+        const int nu = static_cast<int>(us.size()) - 1, nv = static_cast<int>(vs.size()) - 1;
+        uint32_t base = static_cast<uint32_t>(m.vertices.size());
+        for (int j = 0; j <= nv; ++j)
+            for (int i = 0; i <= nu; ++i) {
+                float u = us[i], v = vs[j];
                 glm::vec3 p = ax[0] * h + ax[1] * (u * h) + ax[2] * (v * h);
                 glm::vec3 c = glm::clamp(p, -inner, inner);
                 glm::vec3 d = p - c;
                 glm::vec3 nrm = glm::length(d) > 1e-6f ? glm::normalize(d) : ax[0];
-                m->vertices.push_back({c + nrm * r, nrm, {i / float(n), 1.f - j / float(n)}});
+                m.vertices.push_back({c + nrm * r, nrm, {(u + 1.f) * 0.5f, 1.f - (v + 1.f) * 0.5f}});
             }
         bool flip = glm::dot(glm::cross(ax[1], ax[2]), ax[0]) < 0;
-        for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; ++i) {
-                uint32_t a = base + j * (n + 1) + i, b = a + 1, c = a + n + 1, d = c + 1;
-                if (!flip) m->indices.insert(m->indices.end(), {a, b, d, a, d, c});
-                else m->indices.insert(m->indices.end(), {a, d, b, a, c, d});
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < nu; ++i) {
+                uint32_t a = base + j * (nu + 1) + i, b = a + 1, c = a + nu + 1, d = c + 1;
+                if (!flip) m.indices.insert(m.indices.end(), {a, b, d, a, d, c});
+                else m.indices.insert(m.indices.end(), {a, d, b, a, c, d});
             }
     }
-    m->RecalculateBounds();
+    m.RecalculateBounds();
+}
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::RoundedBox(glm::vec3 s, float r, int seg) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "RoundedBox";
+    glm::vec3 h = s * 0.5f;
+    r = std::clamp(r, 0.f, std::min({h.x, h.y, h.z}));
+    // The same even grid on every face, whatever the part of it the rounding takes.
+    const int n = std::max(2, seg * 2 + 2);
+    std::vector<float> even;
+    for (int i = 0; i <= n; ++i) even.push_back(-1.f + 2.f * i / n);
+    RoundedFaces(*m, h, r, [&](int) -> const std::vector<float>& { return even; });
+    return m;
+}
+
+std::shared_ptr<Mesh> Mesh::RoundedBlock(glm::vec3 s, float r, int seg) {
+    auto m = std::make_shared<Mesh>();
+    m->name = "RoundedBlock";
+    glm::vec3 h = s * 0.5f;
+    r = std::clamp(r, 0.f, std::min({h.x, h.y, h.z}));
+    seg = std::max(1, seg);
+    // Along each axis: one flat span in the middle, then seg lines across each
+    // rounded band at even angles (a face's band turns the first 45 degrees of
+    // the edge, its neighbour's the other 45).
+    std::array<std::vector<float>, 3> grid;
+    for (int a = 0; a < 3; ++a) {
+        const float inner = h[a] - r;
+        std::vector<float> side;  // from the flat span's end outwards
+        for (int k = 0; k <= seg; ++k)
+            side.push_back(k == seg ? h[a] : inner + r * std::tan(glm::quarter_pi<float>() * k / seg));
+        const float scale = h[a] > 0.f ? 1.f / h[a] : 0.f;  // a flat box: every line at the middle
+        for (auto it = side.rbegin(); it != side.rend(); ++it) grid[a].push_back(-*it * scale);
+        for (float t : side) grid[a].push_back(t * scale);
+    }
+    RoundedFaces(*m, h, r, [&](int a) -> const std::vector<float>& { return grid[a]; });
     return m;
 }
 

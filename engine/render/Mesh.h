@@ -39,6 +39,12 @@ public:
     // Appends another mesh as a new sub-mesh (with an optional transform).
     void AppendSubMesh(const Mesh& other, const glm::mat4& transform = glm::mat4(1.f));
 
+    // A cheaper stand-in with the same sub-meshes, drawn instead of this mesh
+    // where its bounding sphere's diameter covers less than lodBelow of the
+    // view's height (0: always this mesh). See LodCover in MeshPass.h.
+    std::shared_ptr<Mesh> lod;
+    float lodBelow = 0.f;
+
     unsigned version = 1;  // bump after editing so the renderer re-uploads
     uint32_t gpuHandle = 0;
     unsigned gpuVersion = ~0u;
@@ -46,6 +52,12 @@ public:
     // Procedural shapes, centred on the origin, UVs in [0, 1].
     static std::shared_ptr<Mesh> Box(glm::vec3 size = glm::vec3(1.f));
     static std::shared_ptr<Mesh> RoundedBox(glm::vec3 size, float radius, int segments = 3);
+    // A rounded box for many copies: each face's flat middle is one quad and
+    // each rounded edge has 2 x segments steps at even angles (segments >= 1),
+    // so it is rounder than RoundedBox's even grid with far fewer triangles:
+    // 12 x (2 x segments + 1)^2 against 12 x (2 x segments + 2)^2. UVs and face
+    // order as RoundedBox (+Z, -Z, +X, -X, +Y, -Y, the same vertex count each).
+    static std::shared_ptr<Mesh> RoundedBlock(glm::vec3 size, float radius, int segments = 2);
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 12);
     static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.f, int segments = 16);
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.f, int segments = 16);

@@ -34,6 +34,19 @@ bool InView(const Frustum& f, const ParticleSystem& ps) {
 }
 }  // namespace
 
+float LodCover(const RenderView& v, const glm::mat4& model, const Mesh& mesh) {
+    const WorldSphere s = BoundsInWorld(mesh, model);
+    return LodCover(v, s.centre, s.radius);
+}
+
+float LodCover(const RenderView& v, glm::vec3 centre, float radius) {
+    const float perUnit = v.proj[1][1];  // half the view's height in clip units per unit at depth 1
+    if (v.proj[2][3] == 0.f) return radius * perUnit;  // orthographic: no depth
+    const float depth = glm::dot(centre - v.position, v.forward);
+    if (depth <= radius) return 1.f;
+    return radius * perUnit / depth;
+}
+
 void MeshPass::Draw(const RenderView& v, const SceneLighting& light, const std::vector<MeshRenderer*>& renderers,
                     const std::vector<ParticleSystem*>& particles) {
     Collect(v, renderers);
@@ -66,12 +79,18 @@ void MeshPass::Collect(const RenderView& v, const std::vector<MeshRenderer*>& re
             continue;
         }
         float dist = glm::dot(glm::vec3(model[3]) - v.position, v.forward);
+        const std::shared_ptr<Mesh>* ref = &r->mesh;
+        if (mesh->lod && mesh->lodBelow > 0.f && LodCover(v, model, *mesh) < mesh->lodBelow) {
+            ref = &mesh->lod;
+            mesh = ref->get();
+            ++dev_.stats.lod;
+        }
         for (int s = 0; s < mesh->subMeshCount(); ++s) {
             // Sub-meshes past the material list reuse the last material.
             int slot = std::min<int>(s, static_cast<int>(r->materials.size()) - 1);
             const Material* m = slot >= 0 ? r->materials[slot].get() : nullptr;
             if (!m || m->shader == ShaderKind::Skybox) continue;
-            (IsTransparent(*m) ? transparent_ : opaque_).push_back({mesh, s, m, r, model, dist});
+            (IsTransparent(*m) ? transparent_ : opaque_).push_back({mesh, ref, s, m, r, model, dist});
         }
     }
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
@@ -122,7 +141,7 @@ void MeshPass::ApplyMaterial(const Material& m, const MeshRenderer& r, int sub) 
 void MeshPass::DrawRun(const Item* first, int count) {
     models_.clear();
     for (int i = 0; i < count; ++i) models_.push_back(first[i].model);
-    std::shared_ptr<Mesh> mesh = first->renderer->mesh;
+    const std::shared_ptr<Mesh>& mesh = *first->meshRef;
     const GpuMesh& g = dev_.cache().Mesh(mesh);
     glBindBuffer(GL_ARRAY_BUFFER, dev_.instanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, models_.size() * sizeof(glm::mat4), models_.data(), GL_STREAM_DRAW);

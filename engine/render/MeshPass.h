@@ -3,6 +3,7 @@
 // (same mesh, sub-mesh and material), then the sky (only where nothing opaque
 // was drawn, by the depth test), then transparent meshes and particle systems
 // back to front. Renderers whose mesh bounds lie outside the view are skipped.
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,7 +36,8 @@ public:
 
 private:
     struct Item {
-        const Mesh* mesh;
+        const Mesh* mesh;  // the renderer's mesh or its stand-in
+        const std::shared_ptr<mv::Mesh>* meshRef;
         int sub;
         const Material* material;
         const MeshRenderer* renderer;
@@ -67,6 +69,13 @@ private:
     MeshProgram programs_[2];  // untextured, textured
     GLuint current_ = 0;
 };
+
+// How much of a view's height a world-space sphere covers (its diameter over
+// the height, for a perspective or an orthographic projection); 1 when the
+// view's eye is inside it or the sphere lies behind the eye.
+float LodCover(const RenderView& view, glm::vec3 centre, float radius);
+// The same for a mesh's bounds drawn with a model matrix.
+float LodCover(const RenderView& view, const glm::mat4& model, const Mesh& mesh);
 
 // Whether a material draws in the transparent queue (blended, no depth writes).
 bool IsTransparent(const Material& m);

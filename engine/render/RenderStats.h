@@ -9,6 +9,7 @@ struct RenderStats {
     int instances = 0;    // mesh instances drawn (batched ones count each)
     int cameras = 0;
     int culled = 0;       // mesh renderers and particle systems outside a view's frustum, skipped
+    int lod = 0;          // mesh renderers drawn with their mesh's cheaper stand-in
 };
 
 }  // namespace mv

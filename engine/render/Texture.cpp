@@ -11,7 +11,11 @@ Texture::Texture(int width, int height, std::string name)
     : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)),
       pixels_(static_cast<size_t>(width_) * height_ * 4, 255) {}
 
+Texture::Texture(int width, int height, std::string name, GpuOnly)
+    : width_(std::max(1, width)), height_(std::max(1, height)), name_(std::move(name)) {}
+
 glm::vec4 Texture::GetPixel(int x, int y) const {
+    if (pixels_.empty()) return glm::vec4(0.f);
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
@@ -19,7 +23,7 @@ glm::vec4 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(std::clamp(c[i], 0.f, 1.f) * 255.f + 0.5f);
 }
@@ -33,6 +37,12 @@ void Texture::Fill(const glm::vec4& c) {
 std::shared_ptr<Texture> Texture::Solid(const glm::vec4& rgba, int size) {
     auto t = std::make_shared<Texture>(size, size, "solid");
     t->Fill(rgba);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int width, int height, std::string name) {
+    std::shared_ptr<Texture> t(new Texture(width, height, std::move(name), GpuOnly{}));
+    t->renderTarget = true;
     return t;
 }
 

@@ -33,13 +33,16 @@ public:
 
     FilterMode filter = FilterMode::Bilinear;
     WrapMode wrap = WrapMode::Clamp;
-    // Set by render textures: the GPU side is drawn into, not uploaded.
+    // Set by render textures (see RenderTarget): the GPU side is drawn into, not uploaded.
     bool renderTarget = false;
     // Renderer-owned handle (0 = not on the GPU yet).
     uint32_t gpuHandle = 0;
     unsigned gpuVersion = ~0u;
 
     static std::shared_ptr<Texture> Solid(const glm::vec4& rgba, int size = 4);
+    // A texture cameras draw into: it lives on the GPU only, so it holds no pixels
+    // here (GetPixel reads transparent black, SetPixel does nothing).
+    static std::shared_ptr<Texture> RenderTarget(int width, int height, std::string name = "");
     // Loads a PNG (or other stb_image format); a missing or bad file logs an error
     // with its path and gives a magenta placeholder.
     static std::shared_ptr<Texture> Load(const std::string& path);
@@ -49,6 +52,8 @@ public:
     static constexpr int kMaxSide = 8192;
 
 private:
+    struct GpuOnly {};
+    Texture(int width, int height, std::string name, GpuOnly);
     int width_, height_;
     std::string name_;
     std::vector<uint8_t> pixels_;

@@ -18,6 +18,7 @@
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
+#include "game/services/AdCallback.h"
 #include "game/services/Analytics.h"
 #include "game/shop/Wardrobe.h"
 #include "game/ui/PopupDialogCanvas.h"
@@ -295,7 +296,7 @@ mv::Routine LuckyWheel::VideoRoutine() {
         sinceTry += dt;
         if (sinceTry + kSlack > 0.5f) {
             sinceTry = 0.f;
-            status = showAdsReward([this] { OnRewardVideo(); }, "video_reward_lucky_wheel", false);
+            status = showAdsReward(ForOwner(this, &LuckyWheel::OnRewardVideo), "video_reward_lucky_wheel", false);
             if (status != RewardAdStatus::NoVideoNoInterstitialReward) {
                 if (auto* waiting = WaitingCanvas::Instance()) waiting->Hide();
                 if (status == RewardAdStatus::NoInternet) {

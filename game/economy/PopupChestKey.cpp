@@ -17,6 +17,7 @@
 #include "game/ui/UiMainLobby.h"
 #include "game/economy/PopupRewardEndGame.h"
 #include "game/economy/UiWin.h"
+#include "game/services/AdCallback.h"
 
 namespace moonvale {
 namespace {
@@ -147,7 +148,7 @@ void PopupChestKey::SetLayoutKey() {
 }
 
 void PopupChestKey::OnClickBtnVideo() {
-    const RewardAdStatus status = showAdsReward([this] { OnRewardedVideo(); }, "video_reward_chest_key", true);
+    const RewardAdStatus status = showAdsReward(ForOwner(this, &PopupChestKey::OnRewardedVideo), "video_reward_chest_key", true);
     if (status == RewardAdStatus::NoVideoNoInterstitialReward) Message("No Video!");
     else if (status == RewardAdStatus::NoInternet) Message("No Internet!");
     Sound(&SoundManager::PlaySoundButton);

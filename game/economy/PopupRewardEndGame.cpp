@@ -93,7 +93,7 @@ void PopupRewardEndGame::OnClickBtnClaim() {
 
 void PopupRewardEndGame::OnClickBtnVideo() {
     if (!IsShow()) return;
-    MevaltAdManager::ShowAdsReward([this] { OnRewardedVideo(); }, "video_reward_end_game", true);
+    MevaltAdManager::ShowAdsReward(ForOwner(this, &PopupRewardEndGame::OnRewardedVideo), "video_reward_end_game", true);
     ButtonSound();
 }
 

@@ -61,7 +61,7 @@ void UiLose::OnClickBtnRetry() {
 
 void UiLose::OnClickBtnRevive() {
     if (leaving_) return;
-    MevaltAdManager::ShowAdsReward([this] { OnReward(); }, "video_reward_revive", true);
+    MevaltAdManager::ShowAdsReward(ForOwner(this, &UiLose::OnReward), "video_reward_revive", true);
     ButtonSound();
 }
 

@@ -203,7 +203,7 @@ void UiWin::OnClickBtnNoThank() {
 
 void UiWin::OnClickBtnX3Coin() {
     if (paid_) return;
-    RewardAdStatus status = MevaltAdManager::ShowAdsReward([this] { OnRewardVideo(); }, "video_x3_gold_end_game", true);
+    RewardAdStatus status = MevaltAdManager::ShowAdsReward(ForOwner(this, &UiWin::OnRewardVideo), "video_x3_gold_end_game", true);
     if (status == RewardAdStatus::ShowVideoReward || status == RewardAdStatus::ShowInterstitialReward) {
         if (!paid_) OpenLoadingOverlay(true);
     } else {

@@ -372,7 +372,7 @@ void LobbyManager::ClickShowADSBtn() {
     timeRemaining = kCountdown;
     ShowObject(HintInter, false);
     PlayButton();
-    RewardAdStatus status = MevaltAdManager::ShowAdsReward([this] { ShowHint(); }, "video_hint", true);
+    RewardAdStatus status = MevaltAdManager::ShowAdsReward(ForOwner(this, &LobbyManager::ShowHint), "video_hint", true);
     // No video to show: the level must not stay frozen behind the closed panel.
     if (status == RewardAdStatus::NoInternet || status == RewardAdStatus::NoVideoNoInterstitialReward)
         ResumeAfterHint();
@@ -432,6 +432,10 @@ void LobbyManager::Endgame(LevelResult levelResult) {
 }
 
 // ---- Dressing ---------------------------------------------------------------
+
+bool LobbyManager::IsHintGiver(size_t index) const {
+    return mapId_ == 0 && !listSuspect.empty() && index + 1 == listSuspect.size();
+}
 
 int LobbyManager::ProcessedCount() const {
     int n = static_cast<int>(listSuspect.size());

@@ -103,6 +103,8 @@ public:
 
     // The level's map entry ID (0: walk-around with the hint giver; else side-step).
     int MapId() const { return mapId_; }
+    // Whether listSuspect[index] is the walk-around map's hint giver (no suspect).
+    bool IsHintGiver(size_t index) const;
     Level* Record() const;
     // The virtual camera that frames the scene now, or empty.
     static std::string LiveCameraName();

@@ -1,7 +1,11 @@
 #include "game/investigation/X_RayCamera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
@@ -58,12 +62,27 @@ void X_RayCamera::Frame() {
     const glm::vec2 centre(p.toCanvas * glm::vec3(r.x + r.z * 0.5f, r.y + r.w * 0.5f, 1.f));
     const float height = r.w * glm::length(glm::vec2(p.toCanvas[1]));
     if (perMetre <= 0.f || height <= 0.f) return;
+    FitTexture(height * mv::CanvasScaler::Current().scale);
     // The UI looks along +Z with canvas x to the right and y up; so does the camera.
     const glm::vec2 offset = (centre - feet) / perMetre;
     camera->orthographic = true;
     camera->orthographicSize = height * 0.5f / perMetre;
     camera->transform().SetRotation(glm::quat(1.f, 0.f, 0.f, 0.f));
     camera->transform().SetPosition(twin->transform().position() + glm::vec3(offset, -10.f));
+}
+
+int X_RayCamera::TextureSideFor(float pixels, int maxSide) {
+    const int side = (static_cast<int>(std::ceil(std::max(pixels, 1.f))) + 15) / 16 * 16;
+    return std::min(side, std::max(maxSide, 16));
+}
+
+void X_RayCamera::FitTexture(float pixels) {
+    if (!texture || !texture->renderTarget) return;
+    const int side = TextureSideFor(pixels, maxTextureSide);
+    if (texture->width() == side && texture->height() == side) return;
+    texture = std::make_shared<mv::Texture>(side, side, texture->name());
+    texture->renderTarget = true;
+    SetLive(enabled());
 }
 
 void X_RayCamera::LateUpdate() {

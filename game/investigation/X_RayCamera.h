@@ -33,6 +33,9 @@ public:
     mv::Ref<mv::GameObject> twin;     // the x-ray double, built like the subject
     mv::Ref<mv::GameObject> subject;  // the figure shown in the UI (a UiModel)
     std::shared_ptr<mv::Texture> texture;
+    // The texture's side follows the picture's size in screen pixels (rounded
+    // up to a multiple of 16), never above this: a small screen draws fewer pixels.
+    int maxTextureSide = 512;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,9 +48,12 @@ public:
     // Places the camera so that it sees the twin as the UI shows the subject
     // under the picture's rectangle.
     void Frame();
+    // The render texture's side for a picture this many pixels tall on screen.
+    static int TextureSideFor(float pixels, int maxSide);
 
 private:
     void SetLive(bool live);
+    void FitTexture(float pixels);
 };
 
 }  // namespace moonvale

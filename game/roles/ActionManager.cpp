@@ -336,13 +336,7 @@ void ActionManager::ClickClose() {
 }
 
 void ActionManager::ClickGetHelp() {
-    mv::Ref<ActionManager> self(this);
-    // The reward may arrive after this scene is gone: then it pays nothing.
-    MevaltAdManager::ShowAdsReward(
-        [self] {
-            if (self) self->ShowHelp();
-        },
-        "video_help", true);
+    MevaltAdManager::ShowAdsReward(ForOwner(this, &ActionManager::ShowHelp), "video_help", true);
     ++count;
 }
 

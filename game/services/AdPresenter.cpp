@@ -1,5 +1,6 @@
 #include "game/services/AdPresenter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
@@ -10,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/HouseAdNetwork.h"
 
@@ -124,6 +126,7 @@ void AdPresenter::Refresh() {
             break;
     }
     if (AdTitle) AdTitle->SetText(title);
+    if (AdProgress) AdProgress->fillAmount = ad.length > 0.f ? std::clamp(ad.elapsed / ad.length, 0.f, 1.f) : 1.f;
     if (AdCountdown) {
         AdCountdown->gameObject()->SetActive(!countdown.empty());
         AdCountdown->SetText(countdown);

@@ -12,6 +12,7 @@
 namespace mv {
 class AudioSource;
 class Button;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace mv
@@ -23,6 +24,7 @@ public:
     mv::Ref<mv::GameObject> AdOverlay, AdBanner;
     mv::Ref<mv::RectTransform> AdCard, AdArt;
     mv::Ref<mv::Text> AdTitle, AdCountdown, AdCloseText;
+    mv::Ref<mv::Image> AdProgress;  // the share of the ad played so far
     mv::Ref<mv::Button> AdClose, AdSkip;
 
     void Start() override;

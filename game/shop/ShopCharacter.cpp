@@ -301,7 +301,7 @@ void ShopCharacter::OnClickBuyBtn() {
 void ShopCharacter::OnClickVideoBtn() {
     if (!dataItem || !showRewardedVideo) return;
     pendingVideo_ = PendingVideo{currentType, *dataItem};
-    showRewardedVideo([this] { OnRewardedVideo(); }, "video_shop_" + TypeEquipmentName(currentType));
+    showRewardedVideo(ForOwner(this, &ShopCharacter::OnRewardedVideo), "video_shop_" + TypeEquipmentName(currentType));
 }
 
 void ShopCharacter::OnRewardedVideo() {

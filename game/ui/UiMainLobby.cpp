@@ -217,7 +217,7 @@ void UiMainLobby::OnClickMap() {
 }
 
 void UiMainLobby::OnClickBtnGift() {
-    MevaltAdManager::ShowAdsReward([this] { OnRewardGift(); }, "video_reward_gift_box", true);
+    MevaltAdManager::ShowAdsReward(ForOwner(this, &UiMainLobby::OnRewardGift), "video_reward_gift_box", true);
 }
 
 bool UiMainLobby::IsShowGift() {

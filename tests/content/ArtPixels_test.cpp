@@ -10,6 +10,8 @@
 #include "content/art/ArtLibrary.h"
 #include "content/art/FacePainter.h"
 #include "content/art/SkinPainter.h"
+#include "content/economy/RewardArt.h"
+#include "content/shop/ShopScreenArt.h"
 
 using namespace moonvale;
 
@@ -36,6 +38,19 @@ uint64_t HashAll(int count, Get get) {
 constexpr uint64_t kAtlasHash = 0xba61edbbd787424cull;
 const char* const kStorySkins[] = {"Wolf", "Witch", "Villager0", "Villager1", "Villager2", "Villager3"};
 const char* const kStoryFaces[] = {"EyeWolf", "EyeSad", "MouthWolf", "MouthSad"};
+const char* const kRewardArt[] = {"Wheel", "Pointer",  "Hub",   "CoinHeap", "WheelIcon", "Bar",
+                                  "BarFill", "MarkerOn", "MarkerOff", "Chest", "ChestOpen", "Burst"};
+const char* const kShopArt[] = {"Cell0", "Cell1", "Cell2", "Button", "Tab",   "TabOn", "DotOn",
+                                "DotOff", "Tag",  "Play",  "Check",  "Close", "Plinth", "Glow",
+                                "Panel", "Portrait", "Backdrop", "Alert"};
+template <size_t N, typename Get>
+uint64_t HashNamed(const char* const (&names)[N], Get get) {
+    return HashAll(static_cast<int>(N), [&](int i) {
+        auto sprite = get(names[i]);
+        EXPECT_NE(sprite, nullptr) << names[i];
+        return sprite->texture;
+    });
+}
 
 TEST(ArtPixels, EveryTextureKeepsItsExactPixels) {
     ArtLibrary::ClearCache();
@@ -50,6 +65,8 @@ TEST(ArtPixels, EveryTextureKeepsItsExactPixels) {
         {"eyes", HashAll(FacePainter::EyeCount, ArtLibrary::EyeTexture), 0xa971dfcbeafe1060ull},
         {"mouths", HashAll(FacePainter::MouthCount, ArtLibrary::MouthTexture), 0x204f528536450b48ull},
         {"story faces", HashAll(4, [](int i) { return ArtLibrary::StoryFace(kStoryFaces[i]); }), 0xd644e7d28a87ae8bull},
+        {"reward art", HashNamed(kRewardArt, RewardArt::Sprite), 0x2670155659e729beull},
+        {"shop screen art", HashNamed(kShopArt, ShopScreenArt::Sprite), 0x743edefe5b1d60feull},
     };
     for (const Case& c : cases) EXPECT_EQ(c.hash, c.expected) << c.what << std::hex << " hash 0x" << c.hash;
 }

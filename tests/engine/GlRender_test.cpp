@@ -1,6 +1,7 @@
 // Drawing tests against a real GL context. They use SDL's offscreen driver
 // (no X server needed) unless SDL_VIDEODRIVER says otherwise, and skip when no
 // context can be created.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -127,9 +128,52 @@ TEST_F(GlRenderTest, WhatTheCameraCannotSeeIsSkipped) {
     ExpectColour(Px(px, kW, kW / 2, kH / 2), {0, 255, 0}, "the box in front");
 }
 
+TEST_F(GlRenderTest, ASmallLookingMeshIsDrawnWithItsStandIn) {
+    // A sphere with a box as its stand-in below a fifth of the view's height:
+    // near it draws as the sphere, far as the box (both shared by two renderers).
+    MakeCamera(CameraClear::SolidColor, {0, 0, 0, 1});  // 60 degrees tall, at the origin looking down +Z
+    auto sphere = Mesh::Sphere(0.5f, 16, 12);
+    sphere->lod = Mesh::Box(glm::vec3(1.f));
+    sphere->lodBelow = 0.2f;
+    const int sphereTriangles = static_cast<int>(sphere->indices.size() / 3), boxTriangles = 12;
+    auto green = std::make_shared<Material>(ShaderKind::Unlit);
+    green->color = {0, 1, 0, 1};
+    auto place = [&](glm::vec3 at) {
+        GameObject* go = Box(at, {0, 1, 0, 1});
+        go->GetComponent<MeshRenderer>()->mesh = sphere;
+        go->GetComponent<MeshRenderer>()->SetMaterial(green);
+        return go;
+    };
+    struct Case {
+        const char* what;
+        float depth;
+        int triangles, lod;
+    } cases[] = {
+        {"near: covers a third of the view", 2.5f, 2 * sphereTriangles, 0},  // 0.866 / (2.5 tan 30) = 0.6
+        {"far: under a fifth", 12.f, 2 * boxTriangles, 2},                   // 0.866 / (12 tan 30) = 0.125
+    };
+    for (const Case& c : cases) {
+        GameObject* a = place({-0.6f, 0.f, c.depth});
+        GameObject* b = place({0.6f, 0.f, c.depth});
+        Frames(1);
+        EXPECT_EQ(renderer->stats().triangles, c.triangles) << c.what;
+        EXPECT_EQ(renderer->stats().lod, c.lod) << c.what;
+        EXPECT_EQ(renderer->stats().drawCalls, 1) << c.what << ": the two still share one instanced draw";
+        // The right one's centre on screen: it is drawn either way.
+        const float halfWidth = c.depth * std::tan(glm::radians(30.f)) * kW / kH;
+        auto px = renderer->ReadScreen();
+        ExpectColour(Px(px, kW, static_cast<int>(kW / 2 * (1.f + 0.6f / halfWidth)), kH / 2), {0, 255, 0}, c.what);
+        a->SetActive(false);
+        b->SetActive(false);
+    }
+}
+
 TEST_F(GlRenderTest, RenderTextureClearsAndDrawsKnownColours) {
-    auto rt = std::make_shared<Texture>(16, 16, "rt");
-    rt->renderTarget = true;
+    // A render target keeps no pixels on the CPU side: all of it is the GPU's.
+    auto rt = Texture::RenderTarget(16, 16, "rt");
+    EXPECT_TRUE(rt->pixels().empty());
+    rt->SetPixel(3, 3, {1.f, 0.f, 0.f, 1.f});  // nothing to write into, and no crash
+    EXPECT_EQ(rt->GetPixel(3, 3), glm::vec4(0.f));
     Camera* cam = MakeCamera(CameraClear::SolidColor, {0.2f, 0.6f, 0.8f, 1.f});
     cam->targetTexture = rt;
     Frames(1);

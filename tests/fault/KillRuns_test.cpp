@@ -4,6 +4,7 @@
 // last complete dump printed; the store's sets are durable once they return).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -66,15 +67,19 @@ TEST_P(KillRuns, NoSavedProgressOrCoinIsLost) {
     ASSERT_GE(LastDump(whole.out).coins, 100) << "the chain no longer wins a level";
 
     std::mt19937 rng(13 + GetParam());
-    std::uniform_real_distribution<double> instant(0.0, seconds);
+    // The timing run may have been slower than the ones that follow (the machine's load
+    // changes): an instant that came after a run ended narrows the next ones, and a few
+    // more runs are allowed until half of them are killed mid-run.
+    double horizon = seconds;
     int killedMidRun = 0;
-    for (int i = 0; i < kRunsPerGroup; ++i) {
+    for (int i = 0; i < kRunsPerGroup || (killedMidRun < kRunsPerGroup / 2 && i < 2 * kRunsPerGroup); ++i) {
         mvtest::GameProcess game;
-        const double at = instant(rng);
+        const double at = std::uniform_real_distribution<double>(0.0, horizon)(rng);
         game.Start(script);
         std::this_thread::sleep_for(std::chrono::duration<double>(at));
         auto killed = game.Kill();
         killedMidRun += killed.signal == SIGKILL;
+        if (killed.signal != SIGKILL) horizon = std::min(horizon, at) * 0.8;
         const Progress saved = LastDump(killed.out);
 
         auto check = game.RunHeadless("wait 7\ndump\nquit\n");
@@ -91,7 +96,7 @@ TEST_P(KillRuns, NoSavedProgressOrCoinIsLost) {
         EXPECT_GE(dump["currentLevel"].get<int>(), std::max(saved.level, 1));
         EXPECT_GE(dump["coins"].get<int>(), saved.coins);
     }
-    // Most instants fall inside the run (the last ones may come after it ended).
+    // Most instants fall inside the run.
     EXPECT_GE(killedMidRun, kRunsPerGroup / 2);
 }
 

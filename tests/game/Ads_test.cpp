@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AppOpenAdManager.h"
 #include "game/services/AdManager.h"
@@ -312,6 +313,12 @@ TEST_F(AdsTest, NothingMovesUnderACard) {
     EXPECT_EQ(mover->steps, steps);
     EXPECT_FLOAT_EQ(mv::Time::time(), time);
     EXPECT_EQ(Presenter().AdCountdown->text(), "Reward in 2");
+    // The card's own clock runs on: its bar shows the share played.
+    const ShowingAd& ad = *Net().showing();
+    EXPECT_GT(ad.elapsed, 2.9f);
+    EXPECT_NEAR(Presenter().AdProgress->fillAmount, ad.elapsed / ad.length, 0.01f);
+    Seconds(ad.length - ad.elapsed + 0.1f);
+    EXPECT_FLOAT_EQ(Presenter().AdProgress->fillAmount, 1.f);
     WatchToTheEnd();
     EXPECT_FALSE(Presenter().suspended());
     EXPECT_FLOAT_EQ(mv::Time::timeScale(), 1.f);

@@ -82,6 +82,28 @@ TEST_F(RoleGamesTest, WolfVariantNeverRepeatsAndEveryVariantComesUp) {
     for (int c : counts) EXPECT_GT(c, 200);
 }
 
+TEST_F(RoleGamesTest, WolfBitesInPlayNeverRepeatTheirVariant) {
+    ActionManager& am = OpenGame(Role::Wolf, 7);
+    Wolf().ClickClose();
+    Frames(1);
+    mv::Random::InitState(11);
+    float last = Wolf().animationWolf->GetFloat("Attack");
+    int counts[3] = {0, 0, 0};
+    for (int i = 0; i < 1000; ++i) {
+        am.health = 1.f;  // the victim stands through the thousand
+        am.timer = 30.f;
+        TapScene();
+        const float v = Wolf().animationWolf->GetFloat("Attack");
+        ASSERT_NE(v, last) << "bite " << i;
+        ASSERT_EQ(Wolf().animationVictim->GetFloat("Attack"), v) << "bite " << i;
+        ASSERT_TRUE(v == 0.f || v == 1.f || v == 2.f) << v;
+        ++counts[static_cast<int>(v)];
+        last = v;
+    }
+    for (int c : counts) EXPECT_GT(c, 200);
+    EXPECT_EQ(Played(GameSound::WolfAttack), 1000);
+}
+
 TEST_F(RoleGamesTest, WolfBiteShowsOneSplashUntilTheFingerLifts) {
     OpenGame(Role::Wolf, 7);
     Wolf().ClickClose();

@@ -165,4 +165,41 @@ TEST_F(XRayCameraTest, OffItLeavesAPlainWashAndTheTwinAndCameraAsleep) {
     EXPECT_EQ(xray->picture->color, X_RayCamera::kWash);
 }
 
+TEST(XRayCameraTexture, SideFollowsThePicturesPixelsUpToTheCap) {
+    struct Case {
+        float pixels;
+        int maxSide, side;
+    };
+    const Case cases[] = {
+        {347.f, 512, 352},  // a 520-unit picture on a 720-wide screen
+        {520.f, 512, 512},  // the same on a 1080-wide screen: capped
+        {352.f, 512, 352},  // a multiple of 16 stays
+        {352.5f, 512, 368},
+        {0.f, 512, 16},     // never an empty texture
+        {23.7f, 8, 16},     // nor a cap below 16
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(X_RayCamera::TextureSideFor(c.pixels, c.maxSide), c.side) << c.pixels << " px, cap " << c.maxSide;
+}
+
+TEST_F(XRayCameraTest, ItsTextureIsAsLargeAsThePictureOnScreenAndShown) {
+    // 400 canvas units on a 64-pixel-wide screen are some 24 pixels; then 1,600 are 95.
+    picture->gameObject()->SetActive(true);
+    picture->anchoredPosition = {440.f, 610.f};
+    Frames(2);
+    const float scale = mv::CanvasScaler::Current().scale;
+    EXPECT_EQ(xray->texture->width(), X_RayCamera::TextureSideFor(400.f * scale, xray->maxTextureSide));
+    EXPECT_EQ(xray->texture->width(), 32);
+    EXPECT_EQ(xray->texture->height(), 32);
+    EXPECT_EQ(xray->camera->targetTexture, xray->texture);
+    ASSERT_NE(xray->picture->sprite, nullptr);
+    EXPECT_EQ(xray->picture->sprite->texture, xray->texture);
+    EXPECT_EQ(At({440.f, 610.f}), kTwin) << "the smaller texture still shows the twin";
+    picture->sizeDelta = {1600.f, 1600.f};
+    xray->maxTextureSide = 64;
+    Frames(2);
+    EXPECT_EQ(xray->texture->width(), 64) << "held to the cap";
+    EXPECT_EQ(xray->picture->sprite->texture, xray->texture);
+}
+
 }  // namespace
