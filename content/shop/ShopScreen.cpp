@@ -30,7 +30,8 @@ namespace {
 using palette::Rgb;
 
 // Layout, top-left canvas units on the 1080 x 1920 reference screen.
-constexpr float kStageFeet = 860.f, kButtonsY = 995.f, kTabsY = 1135.f, kGridY = 1530.f, kDotsY = 1885.f;
+// Everything stands clear of the ad banner along the foot of the screen (from 1785 down).
+constexpr float kStageFeet = 740.f, kButtonsY = 875.f, kTabsY = 1015.f, kGridY = 1410.f, kDotsY = 1760.f;
 constexpr glm::vec2 kCell{290.f, 290.f}, kCellGap{26.f, 22.f};
 
 struct Tab {
@@ -199,12 +200,12 @@ void BuildTabs(mv::Transform* screen, ShopCharacter& shop) {
 }
 
 void BuildStage(mv::Transform* screen, ShopCharacter& shop) {
-    Picture(At("Glow", screen, {540.f, 590.f}, {760.f, 760.f}), ShopScreenArt::Sprite("Glow"));
+    Picture(At("Glow", screen, {540.f, 480.f}, {700.f, 700.f}), ShopScreenArt::Sprite("Glow"));
     Picture(At("Plinth", screen, {540.f, kStageFeet + 10.f}, {470.f, 140.f}), ShopScreenArt::Sprite("Plinth"));
     // The demo figure: a rig shown inside the UI, turning slowly on the plinth.
     auto* model = At("DemoModel", screen, {540.f, kStageFeet - 20.f}, {400.f, 560.f});
     model->pivot = {0.5f, 0.f};
-    model->transform().SetLocalScale(glm::vec3(280.f));
+    model->transform().SetLocalScale(glm::vec3(240.f));
     model->gameObject()->AddComponent<mv::UiModel>();
     mv::GameObject* turn = mv::GameObject::Create("Turntable");
     turn->transform().SetParent(&model->transform(), false);
