@@ -15,6 +15,7 @@
 #include "game/roles/ActionManager.h"
 #include "game/roles/FingerDrag.h"
 #include "game/roles/RoleFeedback.h"
+#include "game/util/TutorialHand.h"
 
 namespace moonvale {
 namespace {
@@ -55,20 +56,8 @@ mv::Routine Player::DelayStart() {
 
 void Player::InitTut() {
     if (!Hand) return;
-    mv::Transform* hand = &Hand->transform();
-    mv::Image* image = Hand->GetComponent<mv::Image>();
-    if (image) image->color.a = 0.f;
-    const float y = hand->localPosition().y;
-    sequenceTut = mv::Tweens::Sequence();
-    sequenceTut.Append(mv::Tweens::Scale(hand, 0.8f, 0.4f).SetEase(mv::Ease::OutQuad));
-    if (image)
-        sequenceTut.Join(mv::Tweens::Fade(
-            image, [image] { return image->color; }, [image](glm::vec4 c) { image->color = c; }, 1.f, 0.3f));
-    sequenceTut.Append(mv::Tweens::Scale(hand, 0.8f, 0.4f).SetEase(mv::Ease::OutQuad))
-        .Append(mv::Tweens::LocalMove(hand, {257.7617f, y, 0.f}, 0.8f).SetEase(mv::Ease::OutQuad))
-        .Append(mv::Tweens::LocalMove(hand, {-172.23831f, y, 0.f}, 0.8f).SetEase(mv::Ease::OutQuad))
-        .AppendInterval(0.3f)
-        .SetLoops(-1, mv::LoopType::Yoyo);
+    if (mv::Image* image = Hand->GetComponent<mv::Image>()) image->color.a = 0.f;
+    sequenceTut = DragHintSequence(*Hand, 257.7617f, -172.23831f);
     sequenceTut.Pause();
     sequenceTut.Rewind();
 }

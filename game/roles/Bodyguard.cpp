@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/roles/ActionManager.h"
 #include "game/roles/MevaltObstacle.h"
+#include "game/util/TutorialHand.h"
 
 namespace moonvale {
 namespace {
@@ -66,19 +67,8 @@ mv::Routine Bodyguard::Obstacle1() {
 
 void Bodyguard::InitTut() {
     if (!Hand) return;
-    mv::Transform* hand = &Hand->transform();
     if (auto* image = Hand->GetComponent<mv::Image>()) image->color = {1.f, 1.f, 1.f, 0.f};
-    mv::Image* image = Hand->GetComponent<mv::Image>();
-    sequenceTut = mv::Tweens::Sequence();
-    sequenceTut.Append(mv::Tweens::Scale(hand, 0.8f, 0.4f).SetEase(mv::Ease::OutQuad));
-    if (image)
-        sequenceTut.Join(mv::Tweens::Fade(
-            image, [image] { return image->color; }, [image](glm::vec4 c) { image->color = c; }, 1.f, 0.3f));
-    sequenceTut.Append(mv::Tweens::Scale(hand, 0.8f, 0.4f).SetEase(mv::Ease::OutQuad))
-        .Append(mv::Tweens::LocalMove(hand, {255.f, hand->localPosition().y, 0.f}, 0.8f).SetEase(mv::Ease::OutQuad))
-        .Append(mv::Tweens::LocalMove(hand, {-176.f, hand->localPosition().y, 0.f}, 0.8f).SetEase(mv::Ease::OutQuad))
-        .AppendInterval(0.3f)
-        .SetLoops(-1, mv::LoopType::Yoyo);
+    sequenceTut = DragHintSequence(*Hand, 255.f, -176.f);
     sequenceTut.Rewind();
 }
 

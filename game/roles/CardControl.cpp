@@ -16,13 +16,7 @@ void CardControl::OnDestroy() {
 }
 
 void CardControl::CheckMatch() {
-    MainToken *a = nullptr, *b = nullptr;
-    if (!UpPair(a, b)) return;
-    if (a->faceIndex != b->faceIndex) {
-        StartCoroutine(CloseCard());
-        return;
-    }
-    a->matched = b->matched = true;
+    if (!MatchUpPair()) return;
     ++count;
     RoleFeedback::Play(GameSound::Card_Found);
     StartCoroutine(TurnOffCard(count));

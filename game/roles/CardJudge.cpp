@@ -16,12 +16,18 @@ void CardJudge::RemoveVisibleFace() {
     visibleFaces[1] = kSecondEmpty;
 }
 
-bool CardJudge::UpPair(MainToken*& a, MainToken*& b) const {
+bool CardJudge::MatchUpPair() {
     const int n = static_cast<int>(ListCard.size());
     if (!TwoCardsUp() || visibleFaces[0] >= n || visibleFaces[1] >= n) return false;
-    a = ListCard[visibleFaces[0]].get();
-    b = ListCard[visibleFaces[1]].get();
-    return a && b;
+    MainToken* a = ListCard[visibleFaces[0]].get();
+    MainToken* b = ListCard[visibleFaces[1]].get();
+    if (!a || !b) return false;
+    if (a->faceIndex != b->faceIndex) {
+        StartCoroutine(CloseCard());
+        return false;
+    }
+    a->matched = b->matched = true;
+    return true;
 }
 
 mv::Routine CardJudge::CloseCard() {

@@ -25,8 +25,9 @@ public:
     virtual bool Endgame() = 0;
 
 protected:
-    // The two face-up cards when both slots hold valid indices, else false.
-    bool UpPair(MainToken*& a, MainToken*& b) const;
+    // With two cards face up: a pair of the same face is marked matched (true); two
+    // different faces turn back after a moment (false). False too with fewer than two up.
+    bool MatchUpPair();
     mv::Routine CloseCard();
 };
 

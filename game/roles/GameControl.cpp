@@ -40,13 +40,7 @@ void GameControl::ClickClose() {
 }
 
 void GameControl::CheckMatch() {
-    MainToken *a = nullptr, *b = nullptr;
-    if (!UpPair(a, b)) return;
-    if (a->faceIndex != b->faceIndex) {
-        StartCoroutine(CloseCard());
-        return;
-    }
-    a->matched = b->matched = true;
+    if (!MatchUpPair()) return;
     RemoveVisibleFace();
 }
 
