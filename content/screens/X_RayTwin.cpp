@@ -1,8 +1,12 @@
 #include "content/screens/X_RayTwin.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/rig/Figure.h"
 #include "engine/core/GameObject.h"
@@ -53,21 +57,32 @@ constexpr std::array<Bone, 14> kBones{{
     {"Head", {0.f, 0.5f, 0.26f}, {0.3f, 0.07f, 0.02f}, false},  // the eye sockets' brow
 }};
 
+// The bones are unlit and seen from the front: their outline is all that shows,
+// and it comes from the rings (the sphere's and the caps'), so few segments
+// around (a multiple of four keeps the sides' outline) draw the same picture.
 std::shared_ptr<mv::Mesh> BoneMesh(const Bone& b, float grow) {
-    if (b.capsule) return mv::Mesh::Capsule(b.size.x * grow, b.size.y + b.size.x * (grow - 1.f) * 2.f, 10);
-    if (b.size.y == 0.f) return mv::Mesh::Sphere(b.size.x * grow, 14, 10);
+    if (b.capsule) return mv::Mesh::Capsule(b.size.x * grow, b.size.y + b.size.x * (grow - 1.f) * 2.f, 8);
+    if (b.size.y == 0.f) return mv::Mesh::Sphere(b.size.x * grow, 8, 10);
     return mv::Mesh::Box(b.size + glm::vec3(0.04f * (grow - 1.f)));
 }
 
-void AddBone(mv::GameObject& part, const Bone& b, int index) {
+// A part's bones as two meshes, its bright cores and their glows: one draw each
+// for the part, however many bones it has (glows of one colour blend alike in
+// whatever order they are drawn, so merged they look as they did apart).
+void AddBones(mv::GameObject& part, const std::string& partName) {
     static const auto core = XRayMaterial(mv::ShaderKind::Unlit, {0.86f, 0.97f, 1.f, 1.f}, 2000);
     static const auto glow = XRayMaterial(mv::ShaderKind::UnlitTransparent, {0.45f, 0.85f, 1.f, 0.28f}, 3010);
     for (int layer = 0; layer < 2; ++layer) {
-        auto* go = mv::GameObject::Create("Bone" + std::to_string(index) + (layer ? "Glow" : ""));
+        auto merged = std::make_shared<mv::Mesh>();
+        for (const Bone& b : kBones)
+            if (partName == b.part) merged->AppendSubMesh(*BoneMesh(b, layer ? 1.9f : 1.f), glm::translate(glm::mat4(1.f), b.at));
+        if (merged->indices.empty()) return;
+        merged->subMeshes.clear();  // one sub-mesh of every index: one draw
+        merged->name = partName + (layer ? "BonesGlow" : "Bones");
+        auto* go = mv::GameObject::Create(layer ? "BonesGlow" : "Bones");
         go->transform().SetParent(&part.transform(), false);
-        go->transform().SetLocalPosition(b.at);
         auto* r = go->AddComponent<mv::MeshRenderer>();
-        r->mesh = BoneMesh(b, layer ? 1.9f : 1.f);
+        r->mesh = merged;
         r->SetMaterial(layer ? glow : core);
     }
 }
@@ -91,8 +106,11 @@ mv::GameObject* BuildX_RayTwin() {
         for (auto& m : r->materials) m = part ? flesh : worn;
         if (r->materials.empty()) r->materials.push_back(worn);
     }
-    for (size_t i = 0; i < kBones.size(); ++i)
-        if (mv::GameObject* part = Figure::Part(*twin, kBones[i].part)) AddBone(*part, kBones[i], static_cast<int>(i));
+    std::vector<std::string> parts;
+    for (const Bone& b : kBones)
+        if (std::find(parts.begin(), parts.end(), b.part) == parts.end()) parts.emplace_back(b.part);
+    for (const std::string& name : parts)
+        if (mv::GameObject* part = Figure::Part(*twin, name)) AddBones(*part, name);
     SetLayerAll(*twin, X_RayCamera::kLayer);
     twin->SetActive(false);
     return twin;
