@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace mv {
 
@@ -39,6 +40,13 @@ GameObject* Instantiate(const PrefabRef& prefab, const glm::vec3& position, cons
         go->transform().SetRotation(rotation);
     }
     e.EndConstruction();
+    return go;
+}
+
+GameObject* InstantiateInSceneOf(const GameObject& owner, const PrefabRef& prefab, const glm::vec3& position,
+                                 const glm::quat& rotation) {
+    GameObject* go = Instantiate(prefab, position, rotation);
+    if (go) SceneManager::MoveGameObjectToScene(go, owner.scene());
     return go;
 }
 

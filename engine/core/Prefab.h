@@ -28,6 +28,10 @@ GameObject* Instantiate(const PrefabRef& prefab, const glm::vec3& position, cons
                         Transform* parent = nullptr);
 // Copies an object by building its prefab again (logs an error for objects not built from one).
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+// A root of `owner`'s scene at that pose, not of the active scene: what a scene
+// loaded beside the main one spawns while it plays goes when it is unloaded.
+GameObject* InstantiateInSceneOf(const GameObject& owner, const PrefabRef& prefab, const glm::vec3& position,
+                                 const glm::quat& rotation);
 
 // Prefabs and other resources by path ("SoundManager", "Popup/PopupDialogCanvas").
 class Resources {

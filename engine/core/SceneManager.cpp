@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/ProcessMemory.h"
 
 namespace mv {
 namespace {
@@ -97,6 +98,7 @@ void UnloadScene(Scene* s) {
     }
     auto listeners = L().unloaded;
     for (auto& [id, cb] : listeners) cb(index);
+    ProcessMemory::ReturnFreeHeap();
 }
 
 void BuildScene(int buildIndex, LoadSceneMode mode) {

@@ -57,7 +57,7 @@ mv::Routine Bodyguard::Obstacle1() {
         pos = {static_cast<float>(mv::Random::Range(kMinX, kMaxX + 1)), kSpawnY, kSpawnZ};
         const mv::PrefabRef& fruit = Fruit[mv::Random::Range(0, static_cast<int>(Fruit.size()))];
         // A scene root of this object's scene, so the fruit does not follow the catcher.
-        if (mv::GameObject* go = mv::Instantiate(fruit, pos, glm::quat(1.f, 0.f, 0.f, 0.f))) {
+        if (mv::GameObject* go = mv::InstantiateInSceneOf(*gameObject(), fruit, pos, glm::quat(1.f, 0.f, 0.f, 0.f))) {
             if (auto* f = go->GetComponent<MevaltObstacle>()) f->owner = this;
             go->SetActive(true);
             ++spawned_;

@@ -36,7 +36,7 @@ mv::Routine Guardian::Drop(bool logPositions) {
     for (int i = 0; i < kWeapons; ++i) {
         co_await mv::Wait(kEvery);
         if (!weapon) co_return;
-        if (mv::GameObject* go = mv::Instantiate(weapon, pos, glm::quat(1.f, 0.f, 0.f, 0.f))) {
+        if (mv::GameObject* go = mv::InstantiateInSceneOf(*gameObject(), weapon, pos, glm::quat(1.f, 0.f, 0.f, 0.f))) {
             go->SetActive(true);
             ++spawned_;
             if (logPositions)

@@ -40,6 +40,16 @@ TEST_F(DriverTest, FramesAndWaitAdvanceTheGame) {
         EXPECT_TRUE(dump.contains(key)) << key;
 }
 
+// The long-run bench reads the process's memory from the dump, the resident
+// set beside the allocator's own count.
+TEST_F(DriverTest, DumpReportsTheProcesssMemory) {
+    auto memory = driver.Dump()["memory"];
+    ASSERT_TRUE(memory.is_object());
+    for (const char* key : {"residentKb", "heapInUseKb", "heapFreeKb"})
+        EXPECT_TRUE(memory[key].is_number_unsigned()) << key;
+    EXPECT_GT(memory["residentKb"].get<long>(), 1024) << "a running engine holds more than a megabyte";
+}
+
 TEST_F(DriverTest, BadCommandsFailWithoutRunningTheRest) {
     const BadLine cases[] = {{"jump 3"}, {"frames"}, {"frames x"}, {"frames -1"}, {"wait"},
                              {"press 1"}, {"drag 1 2 3"}, {"clock 5x"}, {"quit now"}};

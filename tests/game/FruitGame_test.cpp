@@ -3,6 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -123,6 +125,22 @@ TEST_F(FruitGameTest, TheCountdownOffHidesEveryFruitForGoodAndStopsTheSpawner) {
     EXPECT_EQ(b.spawned(), spawned);
     for (MevaltObstacle* f : MevaltObstacle::Live()) EXPECT_FALSE(f->gameObject()->activeSelf());
     EXPECT_FALSE(b.Play);
+}
+
+// The fruit belong to the role-action scene, not to the main scene that stays
+// loaded: once the game's scene is unloaded no fruit is left anywhere.
+TEST_F(FruitGameTest, TheFruitGoWithTheGamesScene) {
+    Bodyguard& b = OpenGame(7);
+    Seconds(2.f);
+    ASSERT_GT(b.spawned(), 1);
+    ASSERT_FALSE(MevaltObstacle::Live().empty());
+    const mv::Scene* own = b.gameObject()->scene();
+    for (MevaltObstacle* f : MevaltObstacle::Live()) EXPECT_EQ(f->gameObject()->scene(), own);
+    mv::SceneManager::UnloadSceneAsync(2);
+    Frames(2);
+    EXPECT_TRUE(MevaltObstacle::Live().empty());
+    for (auto& scene : engine->scenes())
+        for (auto& o : scene->objects()) EXPECT_EQ(o->GetComponent<MevaltObstacle>(), nullptr) << o->name();
 }
 
 TEST_F(FruitGameTest, APauseIsNotAnEnd) {
