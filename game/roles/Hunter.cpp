@@ -32,8 +32,10 @@ void Hunter::Decide(Outcome o) {
         Win = true;
         WolfModel_EndGame(true);
     }
-    // Hidden, the timer no longer lets the controller end the action as lost.
+    // Hidden, the timer no longer lets the controller end the action as lost;
+    // and once the chase is decided there is no time left to buy with a video.
     if (am && am->TimerGO) am->TimerGO->SetActive(false);
+    if (am && am->GetHelpObj) am->GetHelpObj->SetActive(false);
     if (GameManager::Instance && GameManager::Instance->MainCamera())
         GameManager::Instance->MainCamera()->CamType = CameraType::Run;
     if (o == Outcome::Escaped) WolfModel_EndGame(false);

@@ -210,6 +210,7 @@ TEST_F(ChaseTest, ACatchASecondBeforeTimeOutWinsFourSecondsLater) {
     Frames(1);
     ASSERT_EQ(Game().outcome(), Hunter::Outcome::Caught);
     EXPECT_FALSE(Shown(Am().TimerGO));
+    EXPECT_FALSE(Shown(Am().GetHelpObj)) << "no video buys time in a chase already won";
     Seconds(3.9f);
     EXPECT_FALSE(Shown(Am().Win) || Shown(Am().Lose));
     Seconds(0.2f);
