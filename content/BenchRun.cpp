@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
@@ -42,20 +43,13 @@ double TimedFrame(const std::function<void()>& frame, bool headless) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Resident memory so far: the peak, and the anonymous part now (the heap and
-// the GL driver's buffers; not the mapped code of the libraries).
 }  // namespace
 
+// Resident memory so far: the peak, and the anonymous part now.
 void PrintBenchMemory() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    long peakKb = -1, anonKb = -1;
-    while (std::getline(status, line)) {
-        std::sscanf(line.c_str(), "VmHWM: %ld", &peakKb);
-        std::sscanf(line.c_str(), "RssAnon: %ld", &anonKb);
-    }
-    if (peakKb >= 0 && anonKb >= 0)
-        std::printf("memory: peak rss %.1f MB anon %.1f MB\n", peakKb / 1024.0, anonKb / 1024.0);
+    const mv::ProcessMemory m = mv::ProcessMemory::Now();
+    if (m.peakResidentKb && m.anonymousKb)
+        std::printf("memory: peak rss %.1f MB anon %.1f MB\n", m.peakResidentKb / 1024.0, m.anonymousKb / 1024.0);
     std::fflush(stdout);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/platform/ProcessMemory.h"
 
 #include <cstdio>
-
-#include <unistd.h>
+#include <fstream>
+#include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,14 +15,16 @@
 namespace mv {
 namespace {
 
-size_t ResidentKb() {
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0;
-    unsigned long pages = 0, resident = 0;
-    const bool ok = std::fscanf(f, "%lu %lu", &pages, &resident) == 2;
-    std::fclose(f);
-    const long page = sysconf(_SC_PAGESIZE);
-    return ok && page > 0 ? resident * static_cast<size_t>(page) / 1024 : 0;
+// Reads the OS's figures for this process (Linux's /proc; elsewhere they stay 0).
+void ReadStatus(ProcessMemory& m) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    unsigned long kb = 0;
+    while (std::getline(status, line)) {
+        if (std::sscanf(line.c_str(), "VmRSS: %lu", &kb) == 1) m.residentKb = kb;
+        else if (std::sscanf(line.c_str(), "VmHWM: %lu", &kb) == 1) m.peakResidentKb = kb;
+        else if (std::sscanf(line.c_str(), "RssAnon: %lu", &kb) == 1) m.anonymousKb = kb;
+    }
 }
 
 // The driver's "memory" dump member.
@@ -39,7 +41,7 @@ const bool kDumpRegistered = [] {
 ProcessMemory ProcessMemory::Now() {
     (void)kDumpRegistered;
     ProcessMemory m;
-    m.residentKb = ResidentKb();
+    ReadStatus(m);
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
     const struct mallinfo2 info = mallinfo2();
     m.heapInUseKb = (info.uordblks + info.hblkhd) / 1024;
