@@ -20,9 +20,23 @@ struct Job {
     HttpClient::Callback done;
 };
 
+// The body so far and the most it may hold.
+struct BodySink {
+    std::string* body;
+    size_t cap;
+    bool overflowed = false;
+};
+
 size_t OnBody(char* data, size_t size, size_t n, void* user) {
-    static_cast<std::string*>(user)->append(data, size * n);
-    return size * n;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t bytes = size * n;
+    if (bytes > sink->cap - sink->body->size()) {
+        // Past the cap: stop the transfer here, before the body grows any further.
+        sink->overflowed = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    sink->body->append(data, bytes);
+    return bytes;
 }
 
 size_t OnHeader(char* data, size_t size, size_t n, void* user) {
@@ -121,8 +135,11 @@ private:
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, r.timeoutMs);
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, r.timeoutMs);
+        BodySink sink{&out.body, r.maxBodyBytes};
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.body);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        // An announced length past the cap is refused before any of the body is read.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBodyBytes));
         curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, &out.retryAfter);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -140,7 +157,9 @@ private:
         CURLcode code = curl_easy_perform(curl);
         curl_slist_free_all(headers);
         if (code != CURLE_OK) {
-            out.error = curl_easy_strerror(code);
+            const bool tooLarge = sink.overflowed || code == CURLE_FILESIZE_EXCEEDED;
+            out.error = tooLarge ? "answer larger than " + std::to_string(r.maxBodyBytes) + " bytes"
+                                 : std::string(curl_easy_strerror(code));
             out.body.clear();
             return out;
         }

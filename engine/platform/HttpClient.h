@@ -2,6 +2,7 @@
 // HTTP(S) requests through libcurl on one worker thread. The answer (or the
 // failure) is posted to the main thread, so callbacks may touch game state.
 // While the network is unreachable a request fails at once, without trying.
+// An answer whose body grows past the request's cap is cut off there and fails.
 #include <functional>
 #include <string>
 #include <utility>
@@ -15,6 +16,10 @@ struct HttpRequest {
     std::string body;
     std::string contentType;     // for POST bodies
     long timeoutMs = 10000;
+    // The largest body taken; a longer answer (or an endless one) fails as soon as
+    // it passes this, so a server cannot make the game hold what it sends.
+    size_t maxBodyBytes = kDefaultMaxBody;
+    static constexpr size_t kDefaultMaxBody = 1 << 20;
 };
 
 struct HttpResponse {

@@ -1,5 +1,6 @@
 #include "game/services/AdNetworkConfig.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "game/core/ContentPaths.h"
@@ -45,7 +46,17 @@ AdNetworkConfig AdNetworkConfig::FromJson(const nlohmann::json& j) {
     c.bannerRefresh = j.value("bannerRefresh", c.bannerRefresh);
     c.country = j.value("country", c.country);
     c.autoClose = OptionalBool(j, "autoClose", c.autoClose);
+    c.Clamp();
     return c;
+}
+
+void AdNetworkConfig::Clamp() {
+    latency = std::clamp(latency, 0.f, kMaxLatency);
+    for (AdSlot s : kAdSlots) {
+        fill[Index(s)] = std::clamp(fill[Index(s)], 0.f, 1.f);
+        seconds[Index(s)] = std::clamp(seconds[Index(s)], 0.f, kMaxSeconds[Index(s)]);
+    }
+    bannerRefresh = std::clamp(bannerRefresh, kMinBannerRefresh, kMaxBannerRefresh);
 }
 
 AdNetworkConfig AdNetworkConfig::LoadOrCreate(const std::filesystem::path& file, std::string& warning) {

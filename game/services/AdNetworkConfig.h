@@ -30,8 +30,16 @@ struct AdNetworkConfig {
     std::optional<bool> autoClose;  // none: on in scripted runs
 
     nlohmann::json ToJson() const;
-    // Fields missing from the JSON keep their defaults; wrong types throw.
+    // Fields missing from the JSON keep their defaults; wrong types throw. Values
+    // out of range are brought into it (see Clamp).
     static AdNetworkConfig FromJson(const nlohmann::json& j);
+    // Every share and duration within its sane range: fills 0 to 1, a load's
+    // latency up to 30 s, a full-screen ad up to kMaxSeconds of its format, the
+    // banner refreshing every 10 s to an hour. A file (hand-edited or damaged)
+    // can then neither cover the game for good nor spin the network.
+    void Clamp();
+    static constexpr float kMaxLatency = 30.f, kMinBannerRefresh = 10.f, kMaxBannerRefresh = 3600.f;
+    static constexpr std::array<float, kAdSlotCount> kMaxSeconds{180.f, 60.f, 0.f, 30.f};
     // Reads the file, or writes the defaults there when it is missing.
     static AdNetworkConfig LoadOrCreate(const std::filesystem::path& file, std::string& warning);
 };

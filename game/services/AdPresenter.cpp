@@ -132,7 +132,7 @@ void AdPresenter::Refresh() {
         AdCountdown->SetText(countdown);
     }
     if (AdCloseText) AdCloseText->SetText(close);
-    if (AdClose) AdClose->gameObject()->SetActive(ad.complete);
+    if (AdClose) AdClose->gameObject()->SetActive(ad.closable());
     if (AdSkip) AdSkip->gameObject()->SetActive(skip);
 }
 

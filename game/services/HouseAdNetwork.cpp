@@ -183,7 +183,9 @@ void HouseAdNetwork::Show(AdSlot slot, const std::string& placement) {
         return;
     }
     s.loaded = false;
-    showing_ = ShowingAd{slot, placement, 0.f, config_.seconds[Index(slot)], false};
+    const float length = config_.seconds[Index(slot)];
+    const float closeAfter = slot == AdSlot::Rewarded ? length : std::min(length, kSkipAfter);
+    showing_ = ShowingAd{slot, placement, 0.f, length, false, closeAfter};
     Raise(Event(AdEventKind::Opened, slot, placement));
     Raise(Availability(slot, false));
     Impression(slot, placement);

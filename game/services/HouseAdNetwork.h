@@ -51,6 +51,8 @@ struct ShowingAd {
     float elapsed = 0.f;  // unscaled seconds on screen
     float length = 0.f;   // seconds until complete
     bool complete = false;
+    float closeAfter = 0.f;  // seconds until the card offers its close button
+    bool closable() const { return complete || elapsed >= closeAfter; }
 };
 
 class HouseAdNetwork : public mv::EngineModule {
@@ -111,6 +113,9 @@ public:
     void Raise(AdEvent event);
 
     static constexpr float kFirstRetry = 2.f, kLastRetry = 64.f;
+    // An interstitial or app-open ad offers its close after this long at most,
+    // however long it runs (a video has its skip button from the start).
+    static constexpr float kSkipAfter = 5.f;
 
 private:
     struct SlotState {

@@ -65,6 +65,8 @@ void Load() {
     s.fetched = ReadValues(j.value("fetched", nlohmann::json::object()));
     s.fetchTime = j.value("fetchTime", 0.0);
     s.throttledUntil = j.value("throttledUntil", 0.0);
+    // A new launch is not held by a throttle longer than any server may ask for now.
+    if (s.throttledUntil - NowSeconds() > RemoteConfigService::kMaxThrottleSeconds) s.throttledUntil = 0;
 }
 
 // Written to a side file and renamed over the old one: a crash leaves either whole.
@@ -87,10 +89,17 @@ void Save() {
     if (std::rename(tmp.c_str(), path.c_str()) != 0) mv::Debug::LogError("remote_config.json could not be replaced");
 }
 
-// A flat JSON object; numbers and booleans are kept as their text.
+// A flat JSON object; numbers and booleans are kept as their text. Nesting is
+// refused past a small depth: nested values are written back out as text, which
+// recurses once per level.
 bool ParseValues(const std::string& body, RemoteConfigService::Values& out) {
-    auto j = nlohmann::json::parse(body, nullptr, false);
-    if (!j.is_object()) return false;
+    bool tooDeep = false;
+    auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > RemoteConfigService::kMaxAnswerDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    auto j = nlohmann::json::parse(body, limit, false);
+    if (tooDeep || !j.is_object()) return false;
     out.clear();
     for (auto it = j.begin(); it != j.end(); ++it)
         out[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
@@ -107,26 +116,34 @@ void Fail(FetchFailureReason reason, std::function<void(FetchTaskResult)> done) 
     Finish(done, false);
 }
 
+// Retry-After in seconds, at most a day; a date or anything unreadable gets the usual hour.
 double RetryAfterSeconds(const std::string& header) {
-    int v = 0;
-    if (RemoteConfigService::ParseInt(header, v) && v > 0) return v;
-    return RemoteConfigService::kThrottleSeconds;
+    const char* first = header.data();
+    const char* end = first + header.size();
+    if (first != end && *first == '+') ++first;
+    unsigned long long v = 0;
+    auto [p, ec] = std::from_chars(first, end, v);
+    if (p != end || header.empty()) return RemoteConfigService::kThrottleSeconds;
+    if (ec == std::errc::result_out_of_range) return RemoteConfigService::kMaxThrottleSeconds;
+    if (ec != std::errc() || v == 0) return RemoteConfigService::kThrottleSeconds;
+    return std::min(static_cast<double>(v), RemoteConfigService::kMaxThrottleSeconds);
 }
 
 void OnAnswer(const mv::HttpResponse& r, std::function<void(FetchTaskResult)> done) {
     State& s = S();
-    if (r.error.empty() && r.status == 429) {
-        s.throttledUntil = NowSeconds() + RetryAfterSeconds(r.retryAfter);
-        Save();
-        return Fail(FetchFailureReason::Throttled, std::move(done));
+    FetchAnswer answer = RemoteConfigService::ReadAnswer(r);
+    switch (answer.kind) {
+        case FetchAnswer::Kind::Throttled:
+            s.throttledUntil = NowSeconds() + answer.retryAfterSeconds;
+            Save();
+            return Fail(FetchFailureReason::Throttled, std::move(done));
+        case FetchAnswer::Kind::Error:
+            mv::Debug::LogWarning("Remote configuration fetch failed: " + answer.error);
+            return Fail(FetchFailureReason::Error, std::move(done));
+        case FetchAnswer::Kind::Values:
+            break;
     }
-    RemoteConfigService::Values values;
-    if (!r.ok() || !ParseValues(r.body, values)) {
-        mv::Debug::LogWarning("Remote configuration fetch failed: " +
-                              (r.ok() ? std::string("the answer is not a JSON object") : r.Describe()));
-        return Fail(FetchFailureReason::Error, std::move(done));
-    }
-    s.fetched = std::move(values);
+    s.fetched = std::move(answer.values);
     s.fetchTime = NowSeconds();
     s.status = LastFetchStatus::Success;
     Save();
@@ -204,6 +221,21 @@ mv::Clock::TimePoint RemoteConfigService::lastFetchTime() { return FromSeconds(S
 int RemoteConfigService::requestsSent() { return S().requests; }
 
 void RemoteConfigService::Reset() { S() = State{}; }
+
+FetchAnswer RemoteConfigService::ReadAnswer(const mv::HttpResponse& r) {
+    FetchAnswer answer;
+    if (r.error.empty() && r.status == 429) {
+        answer.kind = FetchAnswer::Kind::Throttled;
+        answer.retryAfterSeconds = RetryAfterSeconds(r.retryAfter);
+    } else if (!r.ok()) {
+        answer.error = r.Describe();
+    } else if (!ParseValues(r.body, answer.values)) {
+        answer.error = "the answer is not a JSON object";
+    } else {
+        answer.kind = FetchAnswer::Kind::Values;
+    }
+    return answer;
+}
 
 bool RemoteConfigService::ParseBool(const std::string& text, bool& out) {
     std::string t = text;

@@ -11,10 +11,22 @@
 
 #include "engine/core/Clock.h"
 
+namespace mv {
+struct HttpResponse;
+}
+
 namespace moonvale {
 
 enum class LastFetchStatus { None, Success, Failure, Pending };
 enum class FetchFailureReason { Unknown, Error, Throttled };
+
+// What one answer of the server leaves the game with.
+struct FetchAnswer {
+    enum class Kind { Values, Throttled, Error } kind = Kind::Error;
+    std::map<std::string, std::string> values;  // Values: the fetched set
+    double retryAfterSeconds = 0;                 // Throttled: how long to ask no more
+    std::string error;                            // Error: why, for the log
+};
 
 // How a fetch task ended, as its continuation sees it.
 struct FetchTaskResult {
@@ -53,7 +65,17 @@ public:
     static bool ParseInt(const std::string& text, int& out);
     static bool ParseFloat(const std::string& text, float& out);
 
+    // The server's answer read on its own, touching no state: a flat JSON object
+    // becomes the values (numbers and booleans kept as their text), a 429 a throttle
+    // period from its Retry-After, anything else an error.
+    static FetchAnswer ReadAnswer(const mv::HttpResponse& response);
+
     static constexpr double kThrottleSeconds = 3600;  // when the server names no Retry-After
+    // The longest a server may stop the fetches for; a kept throttle running past
+    // this from now (a period from before this cap, or a clock set back) is dropped.
+    static constexpr double kMaxThrottleSeconds = 24 * 3600;
+    // Nesting past this depth makes the whole answer an error.
+    static constexpr int kMaxAnswerDepth = 32;
 };
 
 }  // namespace moonvale

@@ -1,6 +1,7 @@
 // Ad mediation over the local house-ad network: what a rewarded request returns,
 // logs, says and pays in each state of the network; the backup interstitial; the
 // network's loads, back-off, fill draws and impressions; the card suspending the game.
+#include <fstream>
 #include <thread>
 
 #include "content/scenes/Scenes.h"
@@ -324,6 +325,62 @@ TEST_F(AdsTest, NothingMovesUnderACard) {
     EXPECT_FLOAT_EQ(mv::Time::timeScale(), 1.f);
     Seconds(0.5f);
     EXPECT_GT(mover->steps, steps);
+}
+
+TEST_F(AdsTest, SettingsFileValuesAreBroughtIntoTheirRange) {
+    using Read = float (*)(const AdNetworkConfig&);
+    struct Case {
+        const char* json;
+        Read read;
+        float expected;
+    } cases[] = {
+        {R"({"seconds": {"appopen": 1e9}})", [](const AdNetworkConfig& c) { return c.seconds[Index(AdSlot::AppOpen)]; },
+         AdNetworkConfig::kMaxSeconds[Index(AdSlot::AppOpen)]},
+        {R"({"seconds": {"interstitial": 999999872}})",
+         [](const AdNetworkConfig& c) { return c.seconds[Index(AdSlot::Interstitial)]; },
+         AdNetworkConfig::kMaxSeconds[Index(AdSlot::Interstitial)]},
+        {R"({"seconds": {"rewarded": 1e9}})", [](const AdNetworkConfig& c) { return c.seconds[Index(AdSlot::Rewarded)]; },
+         AdNetworkConfig::kMaxSeconds[Index(AdSlot::Rewarded)]},
+        {R"({"seconds": {"rewarded": -3}})", [](const AdNetworkConfig& c) { return c.seconds[Index(AdSlot::Rewarded)]; },
+         0.f},
+        {R"({"seconds": {"interstitial": 12}})",
+         [](const AdNetworkConfig& c) { return c.seconds[Index(AdSlot::Interstitial)]; }, 12.f},
+        {R"({"latency": 1e9})", [](const AdNetworkConfig& c) { return c.latency; }, AdNetworkConfig::kMaxLatency},
+        {R"({"latency": -1})", [](const AdNetworkConfig& c) { return c.latency; }, 0.f},
+        {R"({"fill": {"banner": 7}})", [](const AdNetworkConfig& c) { return c.fill[Index(AdSlot::Banner)]; }, 1.f},
+        {R"({"fill": {"rewarded": -2}})", [](const AdNetworkConfig& c) { return c.fill[Index(AdSlot::Rewarded)]; }, 0.f},
+        {R"({"bannerRefresh": 0})", [](const AdNetworkConfig& c) { return c.bannerRefresh; },
+         AdNetworkConfig::kMinBannerRefresh},
+        {R"({"bannerRefresh": 1e12})", [](const AdNetworkConfig& c) { return c.bannerRefresh; },
+         AdNetworkConfig::kMaxBannerRefresh},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(c.read(AdNetworkConfig::FromJson(nlohmann::json::parse(c.json))), c.expected) << c.json;
+}
+
+// However long the file says an ad runs, an interstitial or app-open card offers
+// its close once the skip time has passed.
+TEST_F(AdsTest, EveryFullScreenAdCanBeClosedAfterTheSkipTime) {
+    std::ofstream(dataDir / "adnetwork.json") << R"({"seconds": {"interstitial": 1e9, "appopen": 1e9}})";
+    Started(1.f, 1.f);
+    for (AdSlot slot : {AdSlot::Interstitial, AdSlot::AppOpen}) {
+        const char* name = AdSlotName(slot);
+        EXPECT_FLOAT_EQ(Net().config().seconds[Index(slot)], AdNetworkConfig::kMaxSeconds[Index(slot)]) << name;
+        Net().Load(slot);
+        Seconds(1.f);
+        ASSERT_TRUE(Net().IsAvailable(slot)) << name;
+        Net().Show(slot, "test");
+        Seconds(HouseAdNetwork::kSkipAfter - 0.5f);
+        ASSERT_TRUE(Net().showing()) << name;
+        EXPECT_FALSE(Presenter().AdClose->gameObject()->activeInHierarchy()) << name;
+        Seconds(1.f);
+        ASSERT_TRUE(Presenter().AdClose->gameObject()->activeInHierarchy()) << name;
+        EXPECT_FALSE(Net().showing()->complete) << name;
+        Presenter().AdClose->onClick.Invoke();
+        Frames(2);
+        EXPECT_FALSE(Net().showing()) << name;
+        EXPECT_FALSE(Presenter().suspended()) << name;
+    }
 }
 
 TEST_F(AdsTest, NoAppOpenAdOverAVideoStillOnScreen) {

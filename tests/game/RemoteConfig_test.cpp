@@ -26,6 +26,7 @@ protected:
         ZephalRemoteConfig::Reset();
         mv::Debug::ClearMessages();
     }
+    static double Unix(mv::Clock::TimePoint t) { return std::chrono::duration<double>(t.time_since_epoch()).count(); }
     mvtest::LocalHttpServer server;
 };
 
@@ -140,6 +141,98 @@ TEST_F(RemoteConfigTest, TooManyRequestsThrottlesLaterFetches) {
     StartAndFetch();
     EXPECT_EQ(server.requests().size(), 2u);
     EXPECT_EQ(ZephalRemoteConfig::GetIntConfig("a", 0), 1);
+}
+
+TEST_F(RemoteConfigTest, RetryAfterIsReadAsSecondsUpToADay) {
+    struct Case {
+        const char* header;
+        double seconds;
+    } cases[] = {{"600", 600},
+                 {"+600", 600},
+                 {"86400", 86400},
+                 {"2147483647", RemoteConfigService::kMaxThrottleSeconds},
+                 {"99999999999999999999999999", RemoteConfigService::kMaxThrottleSeconds},
+                 {"", RemoteConfigService::kThrottleSeconds},
+                 {"0", RemoteConfigService::kThrottleSeconds},
+                 {"-5", RemoteConfigService::kThrottleSeconds},
+                 {"12s", RemoteConfigService::kThrottleSeconds},
+                 {"Wed, 21 Oct 2015 07:28:00 GMT", RemoteConfigService::kThrottleSeconds}};
+    for (const Case& c : cases) {
+        mv::HttpResponse r;
+        r.status = 429;
+        r.retryAfter = c.header;
+        FetchAnswer a = RemoteConfigService::ReadAnswer(r);
+        EXPECT_EQ(a.kind, FetchAnswer::Kind::Throttled) << c.header;
+        EXPECT_DOUBLE_EQ(a.retryAfterSeconds, c.seconds) << c.header;
+    }
+}
+
+// A server asking for 68 years of quiet gets a day; a healthy answer after it is taken.
+TEST_F(RemoteConfigTest, AServersBackOffEndsWithinADay) {
+    server.Respond(429, "{}", "Retry-After: 2147483647\r\n");
+    ServicesConfig::SetRemoteConfigOverride(server.url());
+    StartAndFetch();
+    EXPECT_TRUE(mv::Debug::Contains("Fetch throttled until "));
+    EXPECT_NEAR(Unix(RemoteConfigService::throttledEndTime()) - Unix(mv::Clock::Now()), 24 * 3600, 5);
+    NextRun();
+    mv::Clock::Advance(24 * 3600 + 1);
+    server.Respond(200, R"({"a": "1"})");
+    StartAndFetch();
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(ZephalRemoteConfig::GetIntConfig("a", 0), 1);
+}
+
+// A throttle kept from before the cap (or a clock since set back) does not hold a new launch.
+TEST_F(RemoteConfigTest, AKeptThrottlePastADayIsDroppedAtLaunch) {
+    const double now = Unix(mv::Clock::Now());
+    std::ofstream(dataDir / "remote_config.json")
+        << nlohmann::json{{"active", {{"a", "1"}}}, {"fetched", {{"a", "1"}}}, {"fetchTime", now - 4 * 3600},
+                          {"throttledUntil", now + 2147483647.0}}
+               .dump();
+    server.Respond(200, R"({"a": "2"})");
+    ServicesConfig::SetRemoteConfigOverride(server.url());
+    StartAndFetch();
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(ZephalRemoteConfig::GetIntConfig("a", 0), 2);
+}
+
+// Answers the game must not hold or write back: each fails the fetch, and the
+// values of the last good one stay.
+TEST_F(RemoteConfigTest, AnOversizedOrTooDeepAnswerFailsAndKeepsTheLastValues) {
+    server.Respond(200, R"({"a": "1"})");
+    ServicesConfig::SetRemoteConfigOverride(server.url());
+    StartAndFetch();
+    ASSERT_EQ(ZephalRemoteConfig::GetIntConfig("a", 0), 1);
+    const size_t cap = mv::HttpRequest::kDefaultMaxBody;
+    const size_t depth = 200000;
+    struct Case {
+        const char* what;
+        std::string body;  // empty: an endless stream
+        const char* logged;
+    } cases[] = {
+        {"endless", "", "answer larger than"},
+        {"a valid object past the cap", R"({"a": "2", "pad": ")" + std::string(cap, 'x') + R"("})",
+         "answer larger than"},
+        {"nested deeper than the limit", R"({"a": )" + std::string(depth, '[') + std::string(depth, ']') + "}",
+         "the answer is not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        NextRun();
+        mv::Clock::Advance(4 * 3600);  // past the fetch cache
+        if (c.body.empty()) server.RespondEndless(R"({"a": ")" + std::string(64 * 1024, 'x'));
+        else server.Respond(200, c.body);
+        StartAndFetch();
+        EXPECT_TRUE(mv::Debug::Contains("Fetch failed for unknown reason")) << c.what;
+        EXPECT_TRUE(mv::Debug::Contains(c.logged)) << c.what;
+        EXPECT_EQ(ZephalRemoteConfig::GetIntConfig("a", 0), 1) << c.what;
+    }
+    // Nesting within the limit is still a value, kept as its text.
+    NextRun();
+    mv::Clock::Advance(4 * 3600);
+    server.Respond(200, R"({"a": "3", "n": [[1, {"b": [2]}]]})");
+    StartAndFetch();
+    EXPECT_EQ(ZephalRemoteConfig::GetIntConfig("a", 0), 3);
+    EXPECT_EQ(ZephalRemoteConfig::GetStringConfig("n", ""), R"([[1,{"b":[2]}]])");
 }
 
 TEST_F(RemoteConfigTest, FailuresAreLoggedAndStillCountAsLoaded) {

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -74,6 +75,15 @@ void LocalHttpServer::Respond(int status, std::string body, std::string extraHea
     status_ = status;
     body_ = std::move(body);
     extra_ = std::move(extraHeaders);
+    endless_ = false;
+}
+
+void LocalHttpServer::RespondEndless(std::string chunk) {
+    std::lock_guard<std::mutex> l(mutex_);
+    status_ = 200;
+    body_ = std::move(chunk);
+    extra_.clear();
+    endless_ = true;
 }
 
 std::vector<ReceivedRequest> LocalHttpServer::requests() {
@@ -105,13 +115,27 @@ void LocalHttpServer::Handle(int fd) {
     }
     if (headEnd != std::string::npos) r.body = raw.substr(headEnd + 4);
     std::string response;
+    bool endless = false;
     {
         std::lock_guard<std::mutex> l(mutex_);
         requests_.push_back(r);
-        response = "HTTP/1.1 " + std::to_string(status_) + " Status\r\nContent-Type: application/json\r\n" + extra_ +
-                   "Content-Length: " + std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+        endless = endless_;
+        response = "HTTP/1.1 " + std::to_string(status_) + " Status\r\nContent-Type: application/json\r\n" + extra_;
+        if (endless) response += "Connection: close\r\n\r\n";
+        else response += "Content-Length: " + std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
     }
-    send(fd, response.data(), response.size(), MSG_NOSIGNAL);
+    bool sent = send(fd, response.data(), response.size(), MSG_NOSIGNAL) >= 0;
+    if (endless) {
+        timeval patience{2, 0};  // a client that stops reading ends the stream
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        std::string chunk;
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            chunk = body_;
+        }
+        for (size_t total = 0; sent && !chunk.empty() && !stop_ && total < kMaxStreamBytes; total += chunk.size())
+            sent = send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) >= 0;
+    }
     close(fd);
 }
 

@@ -25,6 +25,11 @@ public:
     // "http://127.0.0.1:PORT"
     std::string url() const;
     void Respond(int status, std::string body, std::string extraHeaders = "");
+    // Answers 200 with no length and chunk sent over and over, as a broken or
+    // hostile server would, until the client hangs up (or kMaxStreamBytes went
+    // out, or the server stops).
+    void RespondEndless(std::string chunk);
+    static constexpr size_t kMaxStreamBytes = size_t{64} << 20;
     std::vector<ReceivedRequest> requests();
     void Stop();
 
@@ -39,6 +44,7 @@ private:
     std::mutex mutex_;
     int status_ = 200;
     std::string body_ = "{}", extra_;
+    bool endless_ = false;
     std::vector<ReceivedRequest> requests_;
 };
 
