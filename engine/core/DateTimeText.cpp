@@ -80,4 +80,34 @@ bool DateTimeText::TryParse(const std::string& text, Clock::TimePoint& out) {
     return true;
 }
 
+std::string DateTimeText::FormatUtc(Clock::TimePoint t) {
+    const auto secs = std::chrono::floor<std::chrono::seconds>(t);
+    const std::time_t tt = static_cast<std::time_t>(secs.time_since_epoch().count());
+    std::tm tm{};
+    gmtime_r(&tt, &tm);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+bool DateTimeText::TryParseUtc(const std::string& text, Clock::TimePoint& out) {
+    size_t p = 0;
+    int year, month, day, hour, minute, second;
+    if (!(ReadNumber(text, p, 4, 4, year) && Expect(text, p, "-") && ReadNumber(text, p, 2, 2, month) &&
+          Expect(text, p, "-") && ReadNumber(text, p, 2, 2, day) && Expect(text, p, "T") &&
+          ReadNumber(text, p, 2, 2, hour) && Expect(text, p, ":") && ReadNumber(text, p, 2, 2, minute) &&
+          Expect(text, p, ":") && ReadNumber(text, p, 2, 2, second) && Expect(text, p, "Z") && p == text.size()))
+        return false;
+    if (year < 1 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 || second > 59) return false;
+    // Days from the civil date (proleptic Gregorian), so no zone is involved.
+    const auto ymd = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                     std::chrono::day{static_cast<unsigned>(day)};
+    if (!ymd.ok()) return false;
+    const auto at = std::chrono::sys_days{ymd} + std::chrono::hours{hour} + std::chrono::minutes{minute} +
+                    std::chrono::seconds{second};
+    out = Clock::TimePoint(std::chrono::duration_cast<Clock::TimePoint::duration>(at.time_since_epoch()));
+    return true;
+}
+
 }  // namespace mv

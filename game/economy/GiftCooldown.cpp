@@ -1,9 +1,11 @@
 #include "game/economy/GiftCooldown.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTimeText.h"
+#include "game/util/StampClock.h"
 
 namespace moonvale {
 
@@ -23,10 +25,13 @@ bool GiftCooldown::HasStamp() { return !Stamp().empty(); }
 double GiftCooldown::TimeLeft() {
     const std::string& stamp = Stamp();
     if (stamp.empty() || !cache_.Read(stamp)) return 0.0;
-    if (cache_.time() > mv::Clock::Now()) {
-        const std::string now = mv::DateTimeText::Now();
-        if (writeStamp) writeStamp(now);
-        cache_.Read(now);
+    const auto now = StampClock::Now();
+    if (cache_.time() > now || !cache_.utc()) {
+        // A stamp later than every time seen is taken as now; an older save's
+        // local stamp is stored again in UTC.
+        const std::string stored = mv::DateTimeText::FormatUtc(std::min(cache_.time(), now));
+        if (writeStamp) writeStamp(stored);
+        cache_.Read(stored);
     }
     return Helper::RemainingWait(cache_.time(), kPeriod);
 }

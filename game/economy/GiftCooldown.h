@@ -1,8 +1,9 @@
 #pragma once
 // The lobby gift's wait of 600 s after a gift, read from its stored stamp every
-// frame. The stamp's text is parsed again only when it changes; a stamp later
-// than now (the clock was moved back) is stored again as now, so the wait ends
-// at most 600 s later; an unreadable stamp is a finished wait.
+// frame on StampClock (a clock moved back and forward again gives no wait
+// back). The stamp's text is parsed again only when it changes; a stamp later
+// than every time seen (an older save's) is stored again as now, and an older
+// save's local stamp again in UTC; an unreadable stamp is a finished wait.
 #include <functional>
 #include <string>
 

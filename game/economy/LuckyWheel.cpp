@@ -5,7 +5,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/DateTimeText.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +24,7 @@
 #include "game/ui/UiController.h"
 #include "game/ui/WaitingCanvas.h"
 #include "game/util/Helper.h"
+#include "game/util/StampClock.h"
 
 namespace moonvale {
 namespace {
@@ -172,7 +172,7 @@ void LuckyWheel::Init() {
         if (normal != refill) Store()->SetTimeLoginSpinVideo(normal);
         if (Helper::CheckNewDay(normal, false)) {
             Store()->SetNumberWatchDailyVideo(d.NumberSpinDaily);
-            Store()->SetTimeLoginSpinVideo(mv::DateTimeText::Now());
+            Store()->SetTimeLoginSpinVideo(StampClock::Stamp());
         }
     }
     SetSpinButtons();
@@ -259,7 +259,7 @@ void LuckyWheel::OnClickBtnFreeSpin() {
     if (rotating_ || !Store()) return;
     Sound(&SoundManager::PlaySoundButton);
     Store()->SetFreeSpin(false);
-    Store()->SetTimeLoginSpinFreeWheel(mv::DateTimeText::Now());
+    Store()->SetTimeLoginSpinFreeWheel(StampClock::Stamp());
     StartRotateWheel(true);
     totalTimeReset = static_cast<float>(kFreeSpinWait);
     isCoutdown = true;
@@ -312,7 +312,14 @@ mv::Routine LuckyWheel::VideoRoutine() {
 }
 
 void LuckyWheel::OnRewardVideo() {
-    if (isShow) StartRotateWheel(false);
+    if (!isShow) return;
+    // A video watched while a spin turns (the free spin tapped before the video
+    // opened) turns its spin after that one.
+    if (rotating_) {
+        ++queuedVideoSpins_;
+        return;
+    }
+    StartRotateWheel(false);
 }
 
 float LuckyWheel::TurnFor(int slot, float start) {
@@ -365,6 +372,10 @@ void LuckyWheel::OnCompleteRotate() {
         }
     }
     Init();
+    if (queuedVideoSpins_ > 0) {
+        --queuedVideoSpins_;
+        StartRotateWheel(false);
+    }
 }
 
 }  // namespace moonvale

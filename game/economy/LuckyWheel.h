@@ -3,10 +3,11 @@
 // minutes, video spins a day, and a ten-spin bar of milestone prizes.
 //
 // Rules the screen keeps beyond the plain reading of its data:
-// - the free-spin wait and the daily refill follow Helper's clock rule (a
-//   stamp later than now is stored again as now; an unreadable stamp is a
-//   finished wait or a new day);
-// - no spin button is usable while the wheel turns, so one spin pays once;
+// - the free-spin wait and the daily refill follow Helper's clock rule (read
+//   on StampClock, so a clock moved back and forward again gives nothing back;
+//   stamps stored in UTC; an unreadable stamp is a finished wait or a new day);
+// - no spin button is usable while the wheel turns, so one spin pays once; a
+//   video watched while a spin turns has its spin turn after that one;
 // - a skin won, or a milestone reached, is unlocked and worn at once.
 #include <functional>
 #include <string>
@@ -118,6 +119,7 @@ private:
     mv::Routine VideoRoutine();
 
     bool rotating_ = false;
+    int queuedVideoSpins_ = 0;  // watched videos whose spins wait for the one turning
     float angle_ = 0.f;
     mv::RoutineHandle video_;
 };

@@ -1,12 +1,12 @@
 #include "game/economy/PopupRewardEndGame.h"
 
-#include "engine/core/DateTimeText.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/util/ArtCatalog.h"
+#include "game/util/StampClock.h"
 #include "game/core/GameManager.h"
 #include "game/progress/PlayerDataManager.h"
 #include "game/progress/Profile.h"
@@ -36,6 +36,7 @@ void PopupRewardEndGame::OnBackPressed() { OnClickBtnClose(); }
 void PopupRewardEndGame::Init(const RewardEndGame& reward, TypeDialogReward type) {
     _reward = reward;
     mode = type;
+    startsGiftWait = false;
     if (objParentRewards) objParentRewards->SetActive(false);
     if (txtCoinReplace) txtCoinReplace->gameObject()->SetActive(false);
     if (imgIcon && GameManager::Instance) {
@@ -84,7 +85,8 @@ void PopupRewardEndGame::Grant() {
 
 void PopupRewardEndGame::OnClickBtnClaim() {
     if (!IsShow()) return;
-    if (auto* store = PlayerDataManager::Instance) store->SetTimeLoginOpenGift(mv::DateTimeText::Now());
+    if (auto* store = PlayerDataManager::Instance; store && startsGiftWait)
+        store->SetTimeLoginOpenGift(StampClock::Stamp());
     Grant();
     // A wheel or gift prize is not the reward bar's step: the bar stays as it is.
     Show(false, true);

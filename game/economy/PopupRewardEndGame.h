@@ -24,6 +24,9 @@ public:
     mv::Ref<mv::GameObject> objParentRewards;
     mv::Ref<mv::GameObject> panel;  // what the opening animation scales in
     TypeDialogReward mode = TypeDialogReward::END_GAME;
+    // The lobby gift's item: its Claim starts the gift's wait (a wheel prize's does not).
+    // Init clears it; the gift sets it once the popup is open.
+    bool startsGiftWait = false;
 
     void Awake() override;
     void OnBackPressed() override;

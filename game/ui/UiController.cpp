@@ -19,6 +19,7 @@
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiMainLobby.h"
 #include "game/ui/WaitingCanvas.h"
+#include "game/services/HouseAdNetwork.h"
 
 namespace moonvale {
 
@@ -49,10 +50,11 @@ void UiController::OpenUiLose() {
     if (UiLose) UiLose->Show(true, true);
 }
 
-void UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type) {
-    if (!PopupRewardEndGame || PopupRewardEndGame->IsShow()) return;
+bool UiController::OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type) {
+    if (!PopupRewardEndGame || PopupRewardEndGame->IsShow()) return false;
     PopupRewardEndGame->Show(true, true);
     PopupRewardEndGame->Init(reward, type);
+    return true;
 }
 
 void UiController::OpenPopupChestKey(const RewardEndGame& prize) {
@@ -88,6 +90,9 @@ void UiController::OpenLoading(bool isLoading) {
 }
 
 void UiController::OnBackKey() {
+    // A full-screen ad takes the back key from the screens under it: closing the
+    // screen that asked for a video would lose what the video pays.
+    if (HouseAdNetwork::Get().showing()) return;
     if (WaitingCanvas::IsInstantiated() && WaitingCanvas::Instance()->isShow) return;
     if (PopupDialogCanvas::IsInstantiated() && PopupDialogCanvas::Instance()->isShow) {
         PopupDialogCanvas::Instance()->Hide();

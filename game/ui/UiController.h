@@ -1,8 +1,8 @@
 #pragma once
 // Holds the main screens and opens them; other parts of the game open screens
 // through it (GameManager::Instance->uiController). It also answers the back
-// key: the waiting overlay swallows it, then the message popup closes, then the
-// topmost shown screen that closes on back.
+// key: a full-screen ad and the waiting overlay swallow it, then the message
+// popup closes, then the topmost shown screen that closes on back.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -52,7 +52,8 @@ public:
     void Init();
     void OpenUiWin();
     void OpenUiLose();
-    void OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
+    // Opens the reward popup with this reward; false (and nothing opens) while it is already open.
+    bool OpenPopupReward(const RewardEndGame& reward, TypeDialogReward type);
     void OpenShopCharacter();
     void OpenX_Ray();
     void OpenRoundAsk();

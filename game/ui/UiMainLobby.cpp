@@ -1,7 +1,6 @@
 #include "game/ui/UiMainLobby.h"
 #include "game/services/MevaltAdManager.h"
 
-#include "engine/core/DateTimeText.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -32,6 +31,7 @@
 #include "game/ui/UiController.h"
 #include "game/economy/PopupRewardEndGame.h"
 #include "game/ui/UiTweens.h"
+#include "game/util/StampClock.h"
 
 namespace moonvale {
 
@@ -257,39 +257,48 @@ void UiMainLobby::OnRewardGift() {
     if (cooldown) SetShown(cooldown, true);
     SetShown(btnGift, false);
     timeRemaining = static_cast<float>(GiftCooldown::kPeriod);
+    if (cooldown) cooldown->SetText(GiftCooldown::Text(GiftCooldown::kPeriod));
     const auto gift = GiftCooldown::ForDraw(mv::Random::Range(0, 10));
-    if (gift == GiftCooldown::Gift::Coins) {
+    // An item: one the player does not own yet (id 0 is no item: the popup pays
+    // its coins, which are none), drawn among those of the kind.
+    std::vector<int> open;
+    TypeEquipment kind = TypeEquipment::Skin;
+    if (gift != GiftCooldown::Gift::Coins) {
+        static const std::pair<GiftCooldown::Gift, TypeEquipment> kinds[] = {
+            {GiftCooldown::Gift::Skin, TypeEquipment::Skin},
+            {GiftCooldown::Gift::Mouth, TypeEquipment::Mouth},
+            {GiftCooldown::Gift::Circle, TypeEquipment::Circle},
+            {GiftCooldown::Gift::Eye, TypeEquipment::Eye}};
+        for (auto& [g, k] : kinds)
+            if (g == gift) kind = k;
+        int count = 0;
+        if (GameManager::Instance) {
+            const auto& icons = GameManager::Instance->DataTextureSkin;
+            count = static_cast<int>(kind == TypeEquipment::Skin     ? icons.SkinIcons.size()
+                                     : kind == TypeEquipment::Mouth  ? icons.MouthIcons.size()
+                                     : kind == TypeEquipment::Circle ? icons.CircleIcons.size()
+                                                                     : icons.EyeIcons.size());
+        }
+        for (int id = 1; id < count; ++id)
+            if (!PlayerDataManager::Instance || !PlayerDataManager::Instance->GetUnlockSkin(kind, id))
+                open.push_back(id);
+    }
+    // Coins, and so too when every item of the drawn kind is owned.
+    if (open.empty()) {
         const int amount = mv::Random::Range(200, 1000);
         if (GameManager::Instance && GameManager::Instance->Profile())
             GameManager::Instance->Profile()->AddGold(amount, "gift_box");
         if (auto* sound = SoundManager::Instance()) sound->PlaySoundReward();
-        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetTimeLoginOpenGift(mv::DateTimeText::Now());
-        if (cooldown) cooldown->SetText(GiftCooldown::Text(GiftCooldown::kPeriod));
+        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetTimeLoginOpenGift(StampClock::Stamp());
         return;
     }
-    // An item: the reward popup offers it; its Claim stores the stamp.
-    if (cooldown) cooldown->SetText(GiftCooldown::Text(GiftCooldown::kPeriod));
-    static const std::pair<GiftCooldown::Gift, TypeEquipment> kinds[] = {
-        {GiftCooldown::Gift::Skin, TypeEquipment::Skin},
-        {GiftCooldown::Gift::Mouth, TypeEquipment::Mouth},
-        {GiftCooldown::Gift::Circle, TypeEquipment::Circle},
-        {GiftCooldown::Gift::Eye, TypeEquipment::Eye}};
-    TypeEquipment kind = TypeEquipment::Skin;
-    for (auto& [g, k] : kinds)
-        if (g == gift) kind = k;
-    int count = 0;
-    if (GameManager::Instance) {
-        const auto& icons = GameManager::Instance->DataTextureSkin;
-        count = static_cast<int>(kind == TypeEquipment::Skin     ? icons.SkinIcons.size()
-                                 : kind == TypeEquipment::Mouth  ? icons.MouthIcons.size()
-                                 : kind == TypeEquipment::Circle ? icons.CircleIcons.size()
-                                                                 : icons.EyeIcons.size());
-    }
+    // The reward popup offers the item; its Claim stores the stamp.
     RewardEndGame reward;
     reward.Type = kind;
-    reward.Id = mv::Random::Range(0, count);
+    reward.Id = open[mv::Random::Range(0, static_cast<int>(open.size()))];
     reward.NumberCoinReplace = 0;
-    if (auto* ui = Controller()) ui->OpenPopupReward(reward, TypeDialogReward::LUCKY_WHEEL);
+    if (auto* ui = Controller(); ui && ui->OpenPopupReward(reward, TypeDialogReward::LUCKY_WHEEL))
+        ui->PopupRewardEndGame->startsGiftWait = true;
 }
 
 }  // namespace moonvale

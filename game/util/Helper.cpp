@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/core/DateTimeText.h"
+#include "game/util/StampClock.h"
 
 namespace moonvale {
 namespace {
@@ -57,27 +58,30 @@ std::string Helper::FormatTime(int minute, int second, bool isSpaceSpecial) {
 bool Helper::CheckNewDay(const std::string& stringTimeCheck, bool /*isUnbiasedTime*/) {
     if (stringTimeCheck.empty()) return true;
     mv::Clock::TimePoint stamp;
-    if (!mv::DateTimeText::TryParse(stringTimeCheck, stamp)) return true;
-    const auto now = mv::Clock::Now();
+    if (!ParseStamp(stringTimeCheck, stamp)) return true;
+    const auto now = StampClock::Now();
     if (stamp > now) return false;
     return now >= NextLocalMidnight(LocalMidnight(stamp));
 }
 
+bool Helper::ParseStamp(const std::string& stamp, mv::Clock::TimePoint& out) {
+    return mv::DateTimeText::TryParseUtc(stamp, out) || mv::DateTimeText::TryParse(stamp, out);
+}
+
 std::string Helper::NormalizeStamp(const std::string& stamp) {
     mv::Clock::TimePoint t;
-    if (!mv::DateTimeText::TryParse(stamp, t)) return stamp;
-    const auto now = mv::Clock::Now();
-    return t > now ? mv::DateTimeText::Format(now) : stamp;
+    if (!ParseStamp(stamp, t)) return stamp;
+    return mv::DateTimeText::FormatUtc(std::min(t, StampClock::Now()));
 }
 
 double Helper::RemainingWait(const std::string& stamp, double period) {
     mv::Clock::TimePoint t;
-    if (!mv::DateTimeText::TryParse(stamp, t)) return 0.0;
+    if (!ParseStamp(stamp, t)) return 0.0;
     return RemainingWait(t, period);
 }
 
 double Helper::RemainingWait(mv::Clock::TimePoint stamp, double period) {
-    const double elapsed = std::max(0.0, SecondsBetween(stamp, mv::Clock::Now()));
+    const double elapsed = std::max(0.0, SecondsBetween(stamp, StampClock::Now()));
     return std::clamp(period - elapsed, 0.0, std::max(period, 0.0));
 }
 
@@ -85,7 +89,8 @@ bool StampCache::Read(const std::string& text) {
     if (hasText_ && text == text_) return valid_;
     text_ = text;
     hasText_ = true;
-    valid_ = mv::DateTimeText::TryParse(text, time_);
+    utc_ = mv::DateTimeText::TryParseUtc(text, time_);
+    valid_ = utc_ || mv::DateTimeText::TryParse(text, time_);
     return valid_;
 }
 

@@ -2,11 +2,15 @@
 // Small text and time helpers of the meta-game: countdown texts, the daily
 // refill test, and the waits that start at a stored date-time stamp.
 //
-// The device clock is the only clock and may be moved either way. A wait that
-// started at a stamp has period - (now - stamp) left, clamped to [0, period];
-// a stamp later than now is taken as now (the caller stores the rewritten
-// text), so a clock moved back never makes a wait longer than one period.
-// A stamp that does not parse counts as a finished wait.
+// Waits and days are read on StampClock: the wall clock, never earlier than
+// the latest time the game has seen, so moving the device clock back and
+// forward again gives no wait back. A wait that started at a stamp has
+// period - (now - stamp) left, clamped to [0, period]. Stamps are stored in
+// UTC; stamps of older saves, in local time with no zone, are still read (and
+// the caller stores them again in UTC). A stamp later than every time the game
+// has seen (an older save's, from a clock moved back) is taken as now, so it
+// never makes a wait longer than one period. A stamp that does not parse
+// counts as a finished wait.
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -24,8 +28,11 @@ public:
     // isUnbiasedTime has no effect.
     static bool CheckNewDay(const std::string& stringTimeCheck, bool isUnbiasedTime);
 
-    // The stamp text as it should be stored: the current time when the stamp
-    // parses and is later than now, else the text itself.
+    // Reads a stored stamp in either form (UTC, or the older local form).
+    static bool ParseStamp(const std::string& stamp, mv::Clock::TimePoint& out);
+
+    // The stamp text as it should be stored: a stamp that parses, in UTC, and
+    // no later than now (StampClock); a stamp that does not parse as it is.
     static std::string NormalizeStamp(const std::string& stamp);
 
     // Seconds left of a wait of `period` seconds that started at `stamp`.
@@ -40,12 +47,15 @@ public:
     // Returns whether the text parsed; `time` holds the parsed stamp.
     bool Read(const std::string& text);
     bool valid() const { return valid_; }
+    // The text is in the UTC form (not an older save's local form).
+    bool utc() const { return utc_; }
     mv::Clock::TimePoint time() const { return time_; }
 
 private:
     std::string text_;
     bool hasText_ = false;
     bool valid_ = false;
+    bool utc_ = false;
     mv::Clock::TimePoint time_{};
 };
 

@@ -6,7 +6,10 @@
 #include <ctime>
 #include <string>
 
+#include "tests/support/ScopedTimeZone.h"
+
 using namespace mv;
+using mvtest::ScopedTimeZone;
 
 namespace {
 struct LocalCase {
@@ -26,26 +29,6 @@ Clock::TimePoint Local(const LocalCase& c) {
     return std::chrono::system_clock::from_time_t(std::mktime(&tm));
 }
 
-// Runs the body with the process time zone set to tz, then restores it.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* tz) {
-        const char* old = std::getenv("TZ");
-        had_ = old != nullptr;
-        if (had_) old_ = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (had_) setenv("TZ", old_.c_str(), 1);
-        else unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool had_ = false;
-    std::string old_;
-};
 }  // namespace
 
 TEST(DateTimeText, FormatsAndParsesLocalTimesBothWays) {
@@ -133,4 +116,39 @@ TEST(DateTimeText, NowFollowsTheMovableClock) {
     Clock::Reset();
     EXPECT_GT(lead, std::chrono::hours(71));
     EXPECT_LT(lead, std::chrono::hours(73));
+}
+
+TEST(DateTimeText, UtcFormRoundTripsWhateverTheZone) {
+    struct Case {
+        long long epoch;
+        const char* text;
+    } cases[] = {
+        {1798034709, "2026-12-23T14:05:09Z"},
+        {1767312000, "2026-01-02T00:00:00Z"},
+        {1709197623, "2024-02-29T09:07:03Z"},  // leap day
+        {946684799, "1999-12-31T23:59:59Z"},
+    };
+    for (const char* zone : {"UTC", "<-11>11", "<+13>-13", "America/New_York"}) {
+        ScopedTimeZone tz(zone);
+        for (const auto& c : cases) {
+            const auto t = std::chrono::system_clock::from_time_t(static_cast<std::time_t>(c.epoch));
+            EXPECT_EQ(DateTimeText::FormatUtc(t + std::chrono::milliseconds(999)), c.text) << zone;
+            Clock::TimePoint back{};
+            ASSERT_TRUE(DateTimeText::TryParseUtc(c.text, back)) << c.text;
+            EXPECT_EQ(back, t) << zone << " " << c.text;
+        }
+    }
+}
+
+TEST(DateTimeText, UtcFormRejectsEverythingButTheExactForm) {
+    const char* rejected[] = {
+        "", "2026-12-23T14:05:09", "2026-12-23 14:05:09Z", "2026-12-23T14:05:09z", "2026-12-23T14:05:09Z ",
+        "2026-12-23T14:05:09+01:00", "2026-2-23T14:05:09Z", "2026-12-23T4:05:09Z", "2026-13-01T00:00:00Z",
+        "2026-02-29T00:00:00Z", "2026-04-31T00:00:00Z", "2026-12-23T24:00:00Z", "2026-12-23T14:60:00Z",
+        "12/23/2026 2:05:09 PM",
+    };
+    for (const char* text : rejected) {
+        Clock::TimePoint out{};
+        EXPECT_FALSE(DateTimeText::TryParseUtc(text, out)) << "accepted: \"" << text << "\"";
+    }
 }

@@ -4,9 +4,11 @@
 // nothing and touches nothing of it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AppEvents.h"
 #include "game/economy/LuckyWheel.h"
 #include "game/economy/PopupChestKey.h"
 #include "game/economy/PopupRewardEndGame.h"
@@ -54,8 +56,8 @@ struct VideoScreen {
     std::function<long(AdOwnersTest&)> paid;
 };
 
-TEST_F(AdOwnersTest, ARewardPaysOnlyWhileTheScreenThatAskedExists) {
-    const VideoScreen screens[] = {
+std::vector<VideoScreen> VideoScreens() {
+    return {
         {"lobby gift",
          [](AdOwnersTest& t) -> mv::Component* {
              t.Lobby();
@@ -149,7 +151,7 @@ TEST_F(AdOwnersTest, ARewardPaysOnlyWhileTheScreenThatAskedExists) {
              am->ClickGetHelp();
              return am;
          },
-         [](AdOwnersTest& t) -> long { return Shown(t.panel) ? 1 : 0; }},
+         [](AdOwnersTest& t) -> long { return AdOwnersTest::Shown(t.panel) ? 1 : 0; }},
         {"level hint",
          [](AdOwnersTest& t) -> mv::Component* {
              LobbyManager& level = t.Play(7);
@@ -157,9 +159,12 @@ TEST_F(AdOwnersTest, ARewardPaysOnlyWhileTheScreenThatAskedExists) {
              level.ClickShowADSBtn();
              return &level;
          },
-         [](AdOwnersTest& t) -> long { return Shown(t.panel) ? 1 : 0; }},
+         [](AdOwnersTest& t) -> long { return AdOwnersTest::Shown(t.panel) ? 1 : 0; }},
     };
-    for (const VideoScreen& s : screens)
+}
+
+TEST_F(AdOwnersTest, ARewardPaysOnlyWhileTheScreenThatAskedExists) {
+    for (const VideoScreen& s : VideoScreens())
         for (bool gone : {false, true}) {
             SCOPED_TRACE(std::string(s.name) + (gone ? ", screen gone" : ", screen kept"));
             mv::Random::InitState(21);
@@ -178,6 +183,27 @@ TEST_F(AdOwnersTest, ARewardPaysOnlyWhileTheScreenThatAskedExists) {
             TearDown();
             SetUp();
         }
+}
+
+// The back key pressed while the video plays is the ad's: the screen that
+// asked stays open and the watched video pays.
+TEST_F(AdOwnersTest, TheBackKeyDuringAVideoLeavesTheScreenThatAsked) {
+    for (const VideoScreen& s : VideoScreens()) {
+        SCOPED_TRACE(s.name);
+        mv::Random::InitState(21);
+        mv::Component* owner = s.ask(*this);
+        ASSERT_NE(owner, nullptr);
+        ASSERT_TRUE(HouseAdNetwork::Get().showing()) << "no video on screen";
+        const long before = s.paid(*this);
+        mv::AppEvents::Raise(mv::AppEvent::BackPressed);
+        Frames(2);
+        WatchAd();
+        Frames(3);
+        EXPECT_NE(s.paid(*this), before) << "the watched video did not pay";
+        panel.reset();
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(EndScreenTest, RetryIsUsableAfterThreeAndAHalfSecondsNotThree) {
     EXPECT_TRUE(lose.btnRetry->IsInteractable());
 }
 
-TEST_F(EndScreenTest, ClaimStoresTheGiftTimeAndSparesTheBar) {
+TEST_F(EndScreenTest, ClaimSparesTheGiftTimeAndTheBar) {
     store->SetCurrentIndexRewardEndGame(2);
     store->SetProcessReceiveRewardEndGame(1);
     const int before = store->GetGold();
@@ -218,7 +218,7 @@ TEST_F(EndScreenTest, ClaimStoresTheGiftTimeAndSparesTheBar) {
     EXPECT_TRUE(popup.btnClaim->gameObject()->activeSelf());
     popup.OnClickBtnClaim();
     EXPECT_EQ(store->GetGold(), before + 300);  // Id 0 pays its coins
-    EXPECT_FALSE(store->GetTimeLoginOpenGift().empty());
+    EXPECT_EQ(store->GetTimeLoginOpenGift(), "") << "not the gift's item: its wait does not start";
     EXPECT_EQ(store->GetCurrentIndexRewardEndGame(), 2);
     EXPECT_EQ(store->GetProcessReceiveRewardEndGame(), 1);
     EXPECT_FALSE(popup.IsShow());

@@ -86,7 +86,7 @@ TEST_F(GiftTest, CoinGiftPaysAndStartsTheWaitAtOnce) {
     WatchAd();
     EXPECT_GE(Coins(), 200);
     EXPECT_LE(Coins(), 999);
-    EXPECT_EQ(Stamp(), mv::DateTimeText::Now());
+    EXPECT_EQ(Stamp(), mv::DateTimeText::FormatUtc(Clock::Now()));
     EXPECT_FALSE(GiftShown());
     EXPECT_TRUE(OffShown());
     Frames(1);
@@ -130,17 +130,97 @@ TEST_F(GiftTest, AFailedVideoLeavesTheButton) {
     EXPECT_EQ(Coins(), 0);
 }
 
-TEST_F(GiftTest, AClockMovedBackEndsTheWaitWithinTenMinutes) {
-    SeedFor(true);
+// A coin gift, then the clock moved back (and time spent in the lobby) and
+// forward again: the wait is where it was.
+TEST_F(GiftTest, AClockMovedBackAndForwardAgainGivesNoGiftBack) {
+    struct Case {
+        const char* name;
+        double back;
+        int frames;  // spent in the lobby on the earlier time
+    } cases[] = {{"an hour for two seconds", 3600, 120}, {"a day for a frame", 86400, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SeedFor(true);
+        lobby->OnClickBtnGift();
+        WatchAd();
+        const std::string stamp = Stamp();
+        ASSERT_FALSE(stamp.empty());
+        Clock::Advance(-c.back);
+        Frames(c.frames);
+        EXPECT_EQ(Countdown(), "10:00");
+        EXPECT_EQ(Stamp(), stamp) << "the stamp stays";
+        Clock::Advance(c.back);
+        Frames(1);
+        EXPECT_FALSE(GiftShown());
+        EXPECT_EQ(Countdown(), "10:00");
+        Clock::Advance(600);
+        Frames(1);
+        EXPECT_TRUE(GiftShown());
+    }
+}
+
+// The reward popup's Claim starts the gift's wait only for the gift's item.
+TEST_F(GiftTest, OnlyTheGiftsOwnClaimStartsItsWait) {
+    SeedFor(false);
     lobby->OnClickBtnGift();
     WatchAd();
-    Clock::Advance(-86400);
+    ASSERT_TRUE(ui->PopupRewardEndGame->IsShow());
+    ui->PopupRewardEndGame->OnClickBtnClaim();
+    EXPECT_EQ(Stamp(), mv::DateTimeText::FormatUtc(Clock::Now()));
+    PlayerDataManager::Instance->SetTimeLoginOpenGift("");
+    lobby->ActiveMainLobby();
     Frames(1);
-    EXPECT_EQ(Countdown(), "10:00");
-    EXPECT_EQ(Stamp(), mv::DateTimeText::Now()) << "the future stamp is stored as now";
-    Clock::Advance(600);
+    ASSERT_TRUE(GiftShown());
+    // A wheel prize, offered as the wheel offers it, and claimed.
+    ASSERT_TRUE(ui->OpenPopupReward({TypeEquipment::Skin, 9, 0, 0}, TypeDialogReward::LUCKY_WHEEL));
     Frames(1);
+    ui->PopupRewardEndGame->OnClickBtnClaim();
+    Frames(1);
+    EXPECT_EQ(Stamp(), "");
     EXPECT_TRUE(GiftShown());
+}
+
+// The gift's item is one the player does not own; with every item of the
+// drawn kind owned, the gift pays coins.
+TEST_F(GiftTest, AnOwnedItemIsNeverOffered) {
+    const auto& icons = GameManager::Instance->DataTextureSkin;
+    const std::pair<TypeEquipment, size_t> kinds[] = {{TypeEquipment::Skin, icons.SkinIcons.size()},
+                                                      {TypeEquipment::Mouth, icons.MouthIcons.size()},
+                                                      {TypeEquipment::Circle, icons.CircleIcons.size()},
+                                                      {TypeEquipment::Eye, icons.EyeIcons.size()}};
+    auto ownAllBut = [&](int left) {
+        for (auto [kind, count] : kinds)
+            for (int id = 0; id < static_cast<int>(count); ++id)
+                if (id != left) PlayerDataManager::Instance->SetUnlockSkin(kind, id);
+    };
+    struct Case {
+        const char* name;
+        bool oneLeft;
+    } cases[] = {{"one item of each kind left", true}, {"every item owned", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int left = c.oneLeft ? 2 : -1;
+        ownAllBut(left);
+        for (int round = 0; round < 4; ++round) {
+            PlayerDataManager::Instance->SetTimeLoginOpenGift("");
+            lobby->ActiveMainLobby();
+            Frames(1);
+            const int coins = Coins();
+            SeedFor(false);
+            lobby->OnClickBtnGift();
+            WatchAd();
+            if (c.oneLeft) {
+                ASSERT_TRUE(ui->PopupRewardEndGame->IsShow());
+                EXPECT_EQ(ui->PopupRewardEndGame->_reward.Id, left);
+                ui->PopupRewardEndGame->Show(false, false);  // not claimed: offered again next round
+            } else {
+                EXPECT_FALSE(ui->PopupRewardEndGame->IsShow());
+                EXPECT_GE(Coins() - coins, 200);
+                EXPECT_EQ(Stamp(), mv::DateTimeText::FormatUtc(Clock::Now()));
+            }
+            Frames(1);
+        }
+    }
 }
 
 TEST_F(GiftTest, UnreadableStampOffersTheGift) {
@@ -162,11 +242,12 @@ TEST_F(GiftTest, TheCountdownRunsUnderEveryScreen) {
         {"wheel", [this](bool on) { ui->luckyWheel->Show(on, true); }},
         {"chests", [this](bool on) { on ? ui->OpenPopupChestKey({}) : ui->popupChestKey->Show(false, true); }},
         {"reward popup", [this](bool on) {
-             on ? ui->OpenPopupReward({}, TypeDialogReward::END_GAME) : ui->PopupRewardEndGame->Show(false, true);
+             if (on) ui->OpenPopupReward({}, TypeDialogReward::END_GAME);
+             else ui->PopupRewardEndGame->Show(false, true);
          }},
     };
     for (const Case& c : cases) {
-        PlayerDataManager::Instance->SetTimeLoginOpenGift(mv::DateTimeText::Now());
+        PlayerDataManager::Instance->SetTimeLoginOpenGift(mv::DateTimeText::FormatUtc(Clock::Now()));
         lobby->ActiveMainLobby();
         c.show(true);
         Frames(2);

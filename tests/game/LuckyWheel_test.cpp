@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -23,6 +24,7 @@
 #include "game/economy/PopupRewardEndGame.h"
 #include "game/ui/PopupDialogCanvas.h"
 #include "game/ui/UiController.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/ServicesFixture.h"
 
 using namespace moonvale;
@@ -89,7 +91,7 @@ TEST_F(WheelTest, FirstOpening) {
     EXPECT_TRUE(VideoUsable());
     EXPECT_EQ(wheel->txtNumberDaily->text(), "3");
     EXPECT_EQ(wheel->txtNumberWatchVideo->text(), "0");
-    EXPECT_EQ(Store().GetTimeLoginSpinVideo(), mv::DateTimeText::Now());
+    EXPECT_EQ(Store().GetTimeLoginSpinVideo(), mv::DateTimeText::FormatUtc(Clock::Now()));
 }
 
 TEST_F(WheelTest, FreeSpinWaitsHalfAnHourFromItsStamp) {
@@ -97,7 +99,7 @@ TEST_F(WheelTest, FreeSpinWaitsHalfAnHourFromItsStamp) {
     Open();
     wheel->OnClickBtnFreeSpin();
     EXPECT_FALSE(Store().GetFreeSpin());
-    EXPECT_EQ(Store().GetTimeLoginSpinFreeWheel(), mv::DateTimeText::Now());
+    EXPECT_EQ(Store().GetTimeLoginSpinFreeWheel(), mv::DateTimeText::FormatUtc(Clock::Now()));
     EXPECT_EQ(Store().GetNumberWatchVideoSpin(), 1);
     FinishSpin();
     EXPECT_EQ(Coins(), 100);
@@ -135,19 +137,107 @@ TEST_F(WheelTest, CountdownRunsWhileTheWheelIsHidden) {
     EXPECT_TRUE(mv::GameObject::Find("RedDot")->activeSelf());
 }
 
-TEST_F(WheelTest, AClockMovedBackADayStillEndsTheWaitAfterHalfAnHour) {
+TEST_F(WheelTest, AClockMovedBackADayHoldsTheWaitUntilItIsPutRight) {
     Open();
     wheel->OnClickBtnFreeSpin();
     FinishSpin();
     Close();
+    const std::string stamp = Store().GetTimeLoginSpinFreeWheel();
     Clock::Advance(-86400);
     Open();
     EXPECT_EQ(ClockText(), "30M 00S");
-    EXPECT_EQ(Store().GetTimeLoginSpinFreeWheel(), mv::DateTimeText::Now()) << "the future stamp is stored as now";
+    EXPECT_EQ(Store().GetTimeLoginSpinFreeWheel(), stamp) << "the stamp stays";
     Close();
     Clock::Advance(1801);
     Open();
+    EXPECT_FALSE(FreeUsable()) << "half an hour on a clock still a day behind";
+    Close();
+    Clock::Advance(86400 - 1801 + 600);
+    Open();
+    EXPECT_EQ(ClockText(), "20M 00S");
+    Close();
+    Clock::Advance(1200);
+    Open();
     EXPECT_TRUE(FreeUsable());
+}
+
+// The clock moved back, the wheel opened once, the clock moved forward again:
+// five times running, nothing comes back before its time.
+TEST_F(WheelTest, AClockMovedBackAndForwardAgainGivesNothingBack) {
+    struct Case {
+        const char* name;
+        double back;
+        std::function<void()> use;
+        std::function<bool()> back_again;  // whether what was used is back
+    } cases[] = {
+        {"free spin, an hour", 3600, [this] { wheel->OnClickBtnFreeSpin(); },
+         [this] { return FreeUsable() || !ClockShown() || ClockText() != "30M 00S"; }},
+        {"video spins, a day", 86400,
+         [this] {
+             for (int i = 0; i < 3; ++i) {
+                 wheel->OnClickBtnVideoSpin();
+                 Frames(2);
+                 FinishSpin();
+             }
+         },
+         [this] { return VideoUsable() || wheel->txtNumberDaily->text() != "0"; }},
+    };
+    Pieces(Gold(10));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        c.use();
+        FinishSpin();
+        EXPECT_FALSE(c.back_again());
+        Close();
+        for (int round = 0; round < 5; ++round) {
+            Clock::Advance(-c.back);
+            Open();
+            Close();
+            Clock::Advance(c.back);
+            Open();
+            EXPECT_FALSE(c.back_again()) << "round " << round;
+            Close();
+        }
+    }
+}
+
+// Stamps are instants: a zone change (UTC-11 to UTC+13, a day apart in local
+// time) gives back neither the free spin nor the day's video spins.
+TEST_F(WheelTest, AZoneChangeMovesNoWait) {
+    mvtest::ScopedTimeZone zone("<-11>11");
+    Pieces(Gold(10));
+    Open();
+    wheel->OnClickBtnFreeSpin();
+    FinishSpin();
+    for (int i = 0; i < 3; ++i) {
+        wheel->OnClickBtnVideoSpin();
+        Frames(2);
+        FinishSpin();
+    }
+    Close();
+    mvtest::ScopedTimeZone::Set("<+13>-13");
+    Open();
+    EXPECT_FALSE(FreeUsable());
+    EXPECT_EQ(ClockText(), "30M 00S");
+    EXPECT_EQ(wheel->txtNumberDaily->text(), "0");
+    EXPECT_FALSE(VideoUsable());
+}
+
+// An older save holds its stamps in local time with no zone: they are read in
+// the device's zone and stored again in UTC.
+TEST_F(WheelTest, AnOlderSavesLocalStampsAreReadAndStoredInUtc) {
+    mvtest::ScopedTimeZone zone("<+13>-13");
+    const auto tenMinutesAgo = Clock::Now() - std::chrono::seconds(600);
+    Store().SetFreeSpin(false);
+    Store().SetTimeLoginSpinFreeWheel(mv::DateTimeText::Format(tenMinutesAgo));
+    Store().SetTimeLoginSpinVideo(mv::DateTimeText::Format(Clock::Now()));
+    Store().SetNumberWatchDailyVideo(1);
+    Open();
+    EXPECT_EQ(ClockText(), "20M 00S");
+    EXPECT_EQ(wheel->txtNumberDaily->text(), "1") << "refilled today already";
+    EXPECT_EQ(Store().GetTimeLoginSpinFreeWheel(), mv::DateTimeText::FormatUtc(tenMinutesAgo));
+    EXPECT_EQ(Store().GetTimeLoginSpinVideo(), mv::DateTimeText::FormatUtc(Clock::Now()));
 }
 
 TEST_F(WheelTest, UnreadableFreeSpinStampIsAFinishedWait) {
@@ -281,6 +371,34 @@ TEST_F(WheelTest, NoSecondSpinWhileOneTurns) {
     EXPECT_EQ(Store().GetNumberWatchDailyVideo(), 2);
     EXPECT_TRUE(Store().GetFreeSpin());
     EXPECT_TRUE(FreeUsable());
+}
+
+// The video asked for, the free spin tapped before the video opens: the free
+// spin turns, then the watched video's spin.
+TEST_F(WheelTest, AVideoWatchedWhileAFreeSpinTurnsSpinsAfterIt) {
+    std::function<void()> watched;
+    wheel->showAdsReward = [&watched](std::function<void()> onRewarded, const std::string&, bool) {
+        watched = std::move(onRewarded);  // the video opens later
+        return RewardAdStatus::ShowVideoReward;
+    };
+    Pieces(Gold(100));
+    Open();
+    wheel->OnClickBtnVideoSpin();
+    Frames(2);
+    ASSERT_TRUE(watched);
+    wheel->OnClickBtnFreeSpin();
+    ASSERT_TRUE(wheel->IsRotating());
+    Frames(30);
+    watched();  // the video was watched to its end
+    FinishSpin();
+    EXPECT_EQ(Coins(), 100);
+    ASSERT_TRUE(wheel->IsRotating()) << "the video's spin turns next";
+    FinishSpin();
+    EXPECT_FALSE(wheel->IsRotating());
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(Store().GetNumberWatchVideoSpin(), 2);
+    EXPECT_EQ(Store().GetNumberWatchDailyVideo(), 2);
+    EXPECT_FALSE(Store().GetFreeSpin());
 }
 
 TEST_F(WheelTest, VideoThatNeverComesIsTriedFourTimesThenGivenUp) {

@@ -14,6 +14,7 @@
 #include "game/economy/DataLuckyWheel.h"
 #include "game/economy/GiftCooldown.h"
 #include "game/util/Helper.h"
+#include "game/util/StampClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "tests/support/GameFixture.h"
 
@@ -36,6 +37,9 @@ protected:
     static std::string Ago(double seconds) {
         return DateTimeText::Format(Clock::Now() - std::chrono::seconds(static_cast<long long>(seconds)));
     }
+    static std::string UtcAgo(double seconds) {
+        return DateTimeText::FormatUtc(Clock::Now() - std::chrono::seconds(static_cast<long long>(seconds)));
+    }
 };
 
 TEST(HelperFormatTime, PadsAndSeparates) {
@@ -51,16 +55,18 @@ TEST(HelperFormatTime, PadsAndSeparates) {
 }
 
 TEST_F(PinnedClock, StampedWaitsAreClampedAndFutureStampsRewritten) {
-    const std::string now = DateTimeText::Now();
+    const std::string now = DateTimeText::FormatUtc(Clock::Now());
     struct Case {
         const char* name;
         std::string stamp;
         double left1800, left600;
         std::string stored;  // the stamp as it should be stored after reading
     } cases[] = {
-        {"ten minutes ago", Ago(600), 1200, 0, Ago(600)},
-        {"a day ahead", DateTimeText::Format(Clock::Now() + std::chrono::hours(24)), 1800, 600, now},
-        {"two hours ago", Ago(7200), 0, 0, Ago(7200)},
+        {"ten minutes ago", UtcAgo(600), 1200, 0, UtcAgo(600)},
+        {"ten minutes ago, an older save's local form", Ago(600), 1200, 0, UtcAgo(600)},
+        {"a day ahead", DateTimeText::FormatUtc(Clock::Now() + std::chrono::hours(24)), 1800, 600, now},
+        {"a day ahead, local form", DateTimeText::Format(Clock::Now() + std::chrono::hours(24)), 1800, 600, now},
+        {"two hours ago", UtcAgo(7200), 0, 0, UtcAgo(7200)},
         {"garbage", "garbage", 0, 0, "garbage"},
         {"empty", "", 0, 0, ""},
     };
@@ -72,17 +78,8 @@ TEST_F(PinnedClock, StampedWaitsAreClampedAndFutureStampsRewritten) {
     }
 }
 
-TEST_F(PinnedClock, AClockMovedBackEndsTheWaitWithinOnePeriod) {
-    std::string stamp = DateTimeText::Now();  // a free spin now
-    Clock::Advance(-86400);                   // the player moves the clock back a day
-    stamp = Helper::NormalizeStamp(stamp);
-    EXPECT_DOUBLE_EQ(Helper::RemainingWait(stamp, 1800), 1800);
-    Clock::Advance(1801);
-    EXPECT_DOUBLE_EQ(Helper::RemainingWait(Helper::NormalizeStamp(stamp), 1800), 0);
-}
-
 TEST_F(PinnedClock, AForwardChangeShortensTheWaitAtOnce) {
-    const std::string stamp = DateTimeText::Now();
+    const std::string stamp = DateTimeText::FormatUtc(Clock::Now());
     Clock::Advance(600);
     EXPECT_DOUBLE_EQ(Helper::RemainingWait(stamp, 1800), 1200);
     Clock::Advance(1e6);
@@ -112,7 +109,7 @@ TEST(HelperCheckNewDay, NewDayAfterTheStampsMidnight) {
 TEST_F(PinnedClock, RefillStampAheadOfTheClockWaitsForTheNextCalendarDay) {
     // Refilled "tomorrow", then the clock went back: no refill today...
     std::string stamp = Helper::NormalizeStamp("12/24/2026 9:00:00 AM");
-    EXPECT_EQ(stamp, DateTimeText::Now());
+    EXPECT_EQ(stamp, DateTimeText::FormatUtc(Clock::Now()));
     EXPECT_FALSE(Helper::CheckNewDay(stamp, false));
     // ...and one at the next midnight.
     Clock::Pin(At("12/24/2026 12:00:00 AM"));
@@ -225,13 +222,13 @@ protected:
 TEST_F(GiftWait, TextFollowsTheStamp) {
     EXPECT_FALSE(gift.HasStamp());
     EXPECT_DOUBLE_EQ(gift.TimeLeft(), 0);
-    stored = Ago(270);
+    stored = UtcAgo(270);
     EXPECT_TRUE(gift.HasStamp());
     EXPECT_EQ(GiftCooldown::Text(gift.TimeLeft()), "05:30");
     EXPECT_EQ(GiftCooldown::Text(599.5), "09:59");
     EXPECT_EQ(GiftCooldown::Text(0.4), "00:00");
     EXPECT_EQ(GiftCooldown::Text(-3), "00:00");
-    stored = Ago(30);  // a new gift: the new text is read at once
+    stored = UtcAgo(30);  // a new gift: the new text is read at once
     EXPECT_EQ(GiftCooldown::Text(gift.TimeLeft()), "09:30");
     Clock::Advance(600);
     EXPECT_DOUBLE_EQ(gift.TimeLeft(), 0);
@@ -241,10 +238,18 @@ TEST_F(GiftWait, TextFollowsTheStamp) {
 TEST_F(GiftWait, StampAheadOfTheClockIsStoredAsNowOnce) {
     stored = DateTimeText::Format(Clock::Now() + std::chrono::hours(24));
     EXPECT_DOUBLE_EQ(gift.TimeLeft(), 600);
-    EXPECT_EQ(stored, DateTimeText::Now());
+    EXPECT_EQ(stored, DateTimeText::FormatUtc(Clock::Now()));
     EXPECT_EQ(writes, 1);
     Clock::Advance(1);
     EXPECT_DOUBLE_EQ(gift.TimeLeft(), 599);
+    EXPECT_EQ(writes, 1);
+}
+
+TEST_F(GiftWait, AnOlderSavesLocalStampIsStoredInUtcOnce) {
+    stored = Ago(270);
+    EXPECT_EQ(GiftCooldown::Text(gift.TimeLeft()), "05:30");
+    EXPECT_EQ(stored, UtcAgo(270));
+    EXPECT_EQ(GiftCooldown::Text(gift.TimeLeft()), "05:30");
     EXPECT_EQ(writes, 1);
 }
 
@@ -267,6 +272,7 @@ TEST(GiftDraw, DrawsGiveTheirKinds) {
 
 namespace {
 
+// A real store in a temporary folder, the clock pinned.
 class GiftOnTheStore : public mvtest::GameTest {
 protected:
     void SetUp() override {
@@ -294,6 +300,71 @@ TEST_F(GiftOnTheStore, AStampWrittenToTheStoreIsSeenAtOnce) {
     EXPECT_DOUBLE_EQ(gift.TimeLeft(), 10);
     mv::PlayerPrefs::DeleteKey("TimeLoginOpenGift");
     EXPECT_FALSE(gift.HasStamp());
+}
+
+// StampClock on a real store: the latest time seen is kept under its key.
+class SeenClock : public GiftOnTheStore {
+protected:
+    static std::string Latest() { return mv::PlayerPrefs::GetString(StampClock::kLatestKey, ""); }
+};
+
+TEST_F(SeenClock, AWaitAcrossABackwardChangeCountsFromTheLatestTimeSeen) {
+    const std::string stamp = StampClock::Stamp();  // a wait starts now
+    EXPECT_EQ(Latest(), stamp);
+    Clock::Advance(600);
+    EXPECT_DOUBLE_EQ(Helper::RemainingWait(stamp, 1800), 1200);
+    struct Case {
+        const char* name;
+        double move;  // the wall clock moved by
+        double left;  // the wait left after the move
+    } cases[] = {
+        {"back an hour", -3600, 1200},
+        {"forward again", 3600, 1200},
+        {"back a day", -86400, 1200},
+        {"forward, not yet back to the latest time", 86400 - 60, 1200},
+        {"past the latest time", 660, 600},
+    };
+    for (const auto& c : cases) {
+        Clock::Advance(c.move);
+        EXPECT_DOUBLE_EQ(Helper::RemainingWait(stamp, 1800), c.left) << c.name;
+        EXPECT_EQ(Helper::NormalizeStamp(stamp), stamp) << c.name << ": the stamp stays";
+    }
+}
+
+TEST_F(SeenClock, AStampTakenWhileTheClockIsBackStartsAtTheLatestTimeSeen) {
+    StampClock::Stamp();
+    Clock::Advance(-3600);
+    const std::string stamp = StampClock::Stamp();
+    EXPECT_EQ(stamp, DateTimeText::FormatUtc(At("12/23/2026 2:00:00 PM")));
+    Clock::Advance(3600);
+    EXPECT_DOUBLE_EQ(Helper::RemainingWait(stamp, 1800), 1800);
+}
+
+TEST_F(SeenClock, TheLatestTimeIsStoredOnceAMinuteAndReadAfterARestart) {
+    const std::string first = StampClock::Stamp();
+    Clock::Advance(StampClock::kFlushSeconds - 1);
+    StampClock::Now();
+    EXPECT_EQ(Latest(), first) << "no write every frame";
+    Clock::Advance(1);
+    StampClock::Now();
+    EXPECT_EQ(Latest(), DateTimeText::FormatUtc(Clock::Now()));
+    // What the next launch reads: only the stored time.
+    mv::PlayerPrefs::SetString(StampClock::kLatestKey, first);
+    Clock::Advance(-3600);
+    EXPECT_EQ(StampClock::Now(), At("12/23/2026 2:00:00 PM"));
+    // A store without the key starts from the wall clock.
+    mv::PlayerPrefs::DeleteKey(StampClock::kLatestKey);
+    EXPECT_EQ(StampClock::Now(), Clock::Now());
+}
+
+TEST_F(SeenClock, ARefillDayIsNotGivenBackByABackwardChange) {
+    const std::string refill = StampClock::Stamp();
+    Clock::Advance(-86400);
+    EXPECT_FALSE(Helper::CheckNewDay(Helper::NormalizeStamp(refill), false));
+    Clock::Advance(86400);
+    EXPECT_FALSE(Helper::CheckNewDay(Helper::NormalizeStamp(refill), false));
+    Clock::Advance(12 * 3600);
+    EXPECT_TRUE(Helper::CheckNewDay(refill, false));
 }
 
 }  // namespace
