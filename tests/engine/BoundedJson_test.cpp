@@ -22,7 +22,7 @@ TEST(BoundedJson, NestingUpToTheLimitParsesAndPastItIsRefused) {
         {"{\"a\":" + Nested(mv::kJsonMaxDepth, '[', ']') + "}", false},
         // A server answer that would overflow the stack of a recursive dump.
         {Nested(200000, '[', ']'), false},
-        {std::string(200000, '[') , false},  // and does not even close
+        {std::string(200000, '['), false},  // and does not even close
         {R"({"a": 1, "b": [true, null, "x"]})", true},
         {"{\"a\": 1", false},
         {"", false},
@@ -35,7 +35,10 @@ TEST(BoundedJson, NestingUpToTheLimitParsesAndPastItIsRefused) {
         if (j) (void)j->dump();  // whatever parses can be written out again
     }
     std::string error;
-    ASSERT_FALSE(mv::ParseBoundedJson(Nested(200000, '{', '}'), &error));
+    std::string objects;
+    for (int i = 0; i < 200000; ++i) objects += "{\"a\":";
+    objects += "1" + std::string(200000, '}');
+    ASSERT_FALSE(mv::ParseBoundedJson(objects, &error));
     EXPECT_NE(error.find("nested deeper than 64 levels"), std::string::npos) << error;
 }
 
