@@ -1,11 +1,16 @@
 #include "engine/platform/LineWriter.h"
 
+#include <algorithm>
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/platform/OwnFile.h"
 
 namespace mv {
 namespace {
@@ -74,20 +79,35 @@ private:
         }
     }
 
-    // Opens each file once per batch; returns the lines that were lost.
-    static size_t WriteBatch(const std::deque<Pending>& batch) {
-        size_t failed = 0;
-        std::FILE* f = nullptr;
-        std::string open;
+    // One write per file per batch, its lines in order; returns the lines that were lost.
+    size_t WriteBatch(const std::deque<Pending>& batch) {
+        struct File {
+            const std::string* path;
+            std::string text;
+            size_t lines = 0;
+        };
+        std::vector<File> files;
         for (const Pending& p : batch) {
-            if (p.path != open || !f) {
-                if (f) std::fclose(f);
-                open = p.path;
-                f = std::fopen(p.path.c_str(), "a");
-            }
-            if (!f || std::fputs(p.line.c_str(), f) < 0 || std::fputc('\n', f) == EOF) ++failed;
+            auto it = std::find_if(files.begin(), files.end(), [&](const File& f) { return *f.path == p.path; });
+            if (it == files.end()) it = files.insert(files.end(), File{&p.path, {}, 0});
+            it->text += p.line;
+            it->text += '\n';
+            ++it->lines;
         }
-        if (f && std::fclose(f) != 0) ++failed;
+        size_t failed = 0;
+        for (const File& f : files) {
+            std::string why;
+            OwnFileStatus status = OwnFile::Append(*f.path, f.text, &why);
+            // Something else at the path (a pipe nobody reads, a link to a device) is
+            // never waited on: it is moved aside and a new file started.
+            if (status == OwnFileStatus::NotRegular && OwnFile::KeepAside(*f.path)) {
+                Debug::LogWarning(*f.path + " was not a regular file; kept it as " + *f.path + ".damaged");
+                status = OwnFile::Append(*f.path, f.text, &why);
+            }
+            if (status == OwnFileStatus::Ok) continue;
+            failed += f.lines;
+            if (warned_.insert(*f.path).second) Debug::LogWarning("lines to " + *f.path + " are lost: " + why);
+        }
         return failed;
     }
 
@@ -98,6 +118,7 @@ private:
     bool stop_ = false;
     unsigned long long queued_ = 0, written_ = 0;
     size_t failures_ = 0;
+    std::set<std::string> warned_;  // writer thread only
 };
 
 Writer& W() {

@@ -4,15 +4,16 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/OwnFile.h"
 #include "engine/platform/Reachability.h"
 
 extern char** environ;
@@ -46,17 +47,45 @@ nlohmann::json ToJson(const StoredNotification& n) {
             {"status", n.delivered ? "delivered" : "scheduled"}};
 }
 
+// The id after id: from 1 up to the largest int, then round again from 1.
+int After(int id) { return id < 1 || id == INT_MAX ? 1 : id + 1; }
+
 StoredNotification FromJson(const nlohmann::json& j) {
     StoredNotification n;
-    n.id = j.value("id", 0);
-    n.channel = j.value("channel", "");
-    n.content.title = j.value("title", "");
-    n.content.text = j.value("text", "");
-    n.content.smallIcon = j.value("smallIcon", "");
-    n.content.largeIcon = j.value("largeIcon", "");
-    n.content.fireAt = j.value("fireAt", int64_t{0});
-    n.delivered = j.value("status", "") == "delivered";
+    n.id = JsonField(j, "id", 0);
+    n.channel = JsonField<std::string>(j, "channel", "");
+    n.content.title = JsonField<std::string>(j, "title", "");
+    n.content.text = JsonField<std::string>(j, "text", "");
+    n.content.smallIcon = JsonField<std::string>(j, "smallIcon", "");
+    n.content.largeIcon = JsonField<std::string>(j, "largeIcon", "");
+    n.content.fireAt = JsonField(j, "fireAt", int64_t{0});
+    n.delivered = JsonField<std::string>(j, "status", "") == "delivered";
     return n;
+}
+
+// A list of objects under key (missing: none); anything else in the list is skipped.
+const nlohmann::json& ObjectList(const nlohmann::json& j, const char* key) {
+    static const nlohmann::json none = nlohmann::json::array();
+    auto it = j.find(key);
+    if (it == j.end()) return none;
+    if (!it->is_array()) throw JsonFieldError(std::string("\"") + key + "\" is not a list");
+    return *it;
+}
+
+NotificationFile FromFileJson(const nlohmann::json& j) {
+    if (!j.is_object()) throw JsonFieldError("not a JSON object");
+    NotificationFile f;
+    for (const auto& c : ObjectList(j, "channels"))
+        if (c.is_object())
+            f.channels.push_back({JsonField<std::string>(c, "id", ""), JsonField<std::string>(c, "name", ""),
+                                  JsonField<std::string>(c, "description", ""), JsonField(c, "importance", 3)});
+    for (const auto& n : ObjectList(j, "notifications"))
+        if (n.is_object()) f.items.push_back(FromJson(n));
+    int maxId = 0;
+    for (const auto& n : f.items) maxId = std::max(maxId, n.id);
+    f.nextId = std::max(JsonField(j, "nextId", 1), 1);
+    if (maxId >= f.nextId) f.nextId = After(maxId);
+    return f;
 }
 
 void Save() {
@@ -67,19 +96,13 @@ void Save() {
         channels.push_back({{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
     for (const auto& n : s.items) items.push_back(ToJson(n));
     nlohmann::json j = {{"channels", channels}, {"notifications", items}, {"nextId", s.nextId}};
-    const std::string tmp = s.path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << j.dump(2) << "\n";
-        if (!out) {
-            Debug::LogError("notifications.json could not be written");
-            return;
-        }
-    }
-    if (std::rename(tmp.c_str(), s.path.c_str()) != 0) Debug::LogError("notifications.json could not be replaced");
+    std::string why;
+    if (!OwnFile::WriteAtomically(s.path, j.dump(2) + "\n", &why))
+        Debug::LogError("notifications.json could not be written (" + why + "); the file kept is the one before");
 }
 
-// Reads the file once per data folder; a damaged one is kept aside, not lost.
+// Reads the file once per data folder; a damaged one (not a regular file, not
+// JSON, a field of the wrong type) is kept aside, not lost, and the store starts empty.
 void Load() {
     Store& s = S();
     const std::string path = DataFolder::Path(kFile);
@@ -88,23 +111,16 @@ void Load() {
     s.loaded = true;
     s.path = path;
     if (path.empty()) return;
-    std::ifstream in(path);
-    if (!in) return;
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    in.close();
-    if (!j.is_object()) {
-        std::rename(path.c_str(), (path + ".damaged").c_str());
-        Debug::LogWarning("notifications.json was unreadable; kept it as notifications.json.damaged");
-        return;
+    NotificationFile f;
+    std::string problem;
+    if (OwnFile::LoadJson(path, OwnFile::IfDamaged::KeepAside, [&](const nlohmann::json& j) { f = FromFileJson(j); },
+                          problem)) {
+        s.channels = std::move(f.channels);
+        s.items = std::move(f.items);
+        s.nextId = f.nextId;
+    } else if (!problem.empty()) {
+        Debug::LogWarning(problem);
     }
-    for (const auto& c : j.value("channels", nlohmann::json::array()))
-        if (c.is_object())
-            s.channels.push_back({c.value("id", ""), c.value("name", ""), c.value("description", ""), c.value("importance", 3)});
-    for (const auto& n : j.value("notifications", nlohmann::json::array()))
-        if (n.is_object()) s.items.push_back(FromJson(n));
-    int maxId = 0;
-    for (const auto& n : s.items) maxId = std::max(maxId, n.id);
-    s.nextId = std::max(j.value("nextId", 1), maxId + 1);
 }
 
 bool Available() {
@@ -119,11 +135,11 @@ StoredNotification* Find(int id) {
 }
 
 // A desktop session shows it too; headless runs never do.
-void Show(const StoredNotification& n) {
+void Show(const std::string& title, const std::string& text) {
     if (Reachability::Headless() || !std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
     std::string app = "--app-name=Moonvale";
-    std::vector<char*> argv = {const_cast<char*>("notify-send"), app.data(), const_cast<char*>(n.content.title.c_str()),
-                               const_cast<char*>(n.content.text.c_str()), nullptr};
+    std::vector<char*> argv = {const_cast<char*>("notify-send"), app.data(), const_cast<char*>(title.c_str()),
+                               const_cast<char*>(text.c_str()), nullptr};
     pid_t pid = 0;
     // Arguments go straight to the program: no shell sees the texts.
     if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv.data(), environ) == 0) S().shown.push_back(pid);
@@ -173,7 +189,11 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 int LocalNotifications::Send(const LocalNotification& n, const std::string& channel) {
     if (!Available()) return 0;
     EnsureDelivery();
-    StoredNotification stored{S().nextId++, channel, n, false};
+    // Never an id still kept, whatever the counter says after it went round.
+    int id = S().nextId;
+    while (Find(id)) id = After(id);
+    S().nextId = After(id);
+    StoredNotification stored{id, channel, n, false};
     S().items.push_back(stored);
     Save();
     return stored.id;
@@ -202,16 +222,29 @@ void LocalNotifications::Cancel(int id) {
     if (std::erase_if(S().items, [id](const StoredNotification& n) { return n.id == id; })) Save();
 }
 
+NotificationFile LocalNotifications::ParseFile(std::string_view text) {
+    std::string why;
+    auto j = ParseBoundedJson(text, &why);
+    if (!j) throw JsonFieldError(why);
+    return FromFileJson(*j);
+}
+
 int LocalNotifications::DeliverDue() {
     if (!Available()) return 0;
     const int64_t now = NowSeconds();
-    int count = 0;
+    std::vector<const StoredNotification*> due;
     for (auto& n : S().items) {
         if (n.delivered || n.content.fireAt > now) continue;
         n.delivered = true;
-        ++count;
-        Show(n);
+        due.push_back(&n);
     }
+    // A long absence can make many due at once: a few are shown, the rest folded
+    // into one, so one round never starts more than kShownAtOnce programs.
+    ReapShown();
+    const size_t single = due.size() <= kShownAtOnce ? due.size() : kShownAtOnce - 1;
+    for (size_t i = 0; i < single; ++i) Show(due[i]->content.title, due[i]->content.text);
+    if (single < due.size()) Show("Moonvale", std::to_string(due.size() - single) + " more notifications");
+    const int count = static_cast<int>(due.size());
     if (count) Save();
     return count;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/platform/OwnFile.h"
 #include "game/core/ContentPaths.h"
 
 namespace moonvale {
@@ -60,22 +61,21 @@ void AdNetworkConfig::Clamp() {
 }
 
 AdNetworkConfig AdNetworkConfig::LoadOrCreate(const std::filesystem::path& file, std::string& warning) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) {
-        AdNetworkConfig defaults;
-        std::ofstream out(file);
-        out << defaults.ToJson().dump(2) << "\n";
-        if (!out) warning = "adnetwork: cannot write " + file.filename().string();
-        return defaults;
-    }
-    try {
-        std::ifstream in(file);
-        return FromJson(nlohmann::json::parse(in));
-    } catch (const std::exception& e) {
-        // Kept as it is: the player (or a tester) may want to fix it by hand.
-        warning = "adnetwork: " + file.filename().string() + " is unreadable, using the defaults (" + e.what() + ")";
+    AdNetworkConfig config;
+    std::string problem;
+    // An unreadable file (or one that is not a regular file) is left as it is: the
+    // player (or a tester) may want to fix it by hand.
+    if (mv::OwnFile::LoadJson(file.string(), mv::OwnFile::IfDamaged::LeaveInPlace,
+                              [&](const nlohmann::json& j) { config = FromJson(j); }, problem))
+        return config;
+    if (!problem.empty()) {
+        warning = "adnetwork: " + problem + ", using the defaults";
         return {};
     }
+    std::string why;
+    if (!mv::OwnFile::WriteAtomically(file.string(), AdNetworkConfig{}.ToJson().dump(2) + "\n", &why))
+        warning = "adnetwork: cannot write " + file.filename().string() + " (" + why + ")";
+    return {};
 }
 
 AdRevenueTable AdRevenueTable::FromJson(const nlohmann::json& j) {

@@ -4,14 +4,15 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 #include <random>
 #include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Debug.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/OwnFile.h"
 #include "engine/platform/LineWriter.h"
 
 namespace moonvale {
@@ -35,6 +36,7 @@ State& S() {
 
 const char* const kEventsFile = "analytics.jsonl";
 const char* const kIdFile = "analytics_instance_id";
+constexpr size_t kIdFileBytes = 64;  // 32 hex digits and a line end, with room to spare
 
 bool IsHexId(const std::string& s) {
     if (s.size() != 32) return false;
@@ -44,18 +46,26 @@ bool IsHexId(const std::string& s) {
 }
 
 // Reads the kept id, or makes and keeps a new one. Runs off the main thread.
+// Only the first bytes of a regular file are read; anything else at the path (a
+// pipe, a link to a device) is moved aside and replaced.
 std::string ReadOrMakeId(const std::string& path) {
-    std::string id;
     if (!path.empty()) {
-        std::ifstream in(path);
-        std::getline(in, id);
-        if (IsHexId(id)) return id;
+        mv::OwnFileRead r = mv::OwnFile::Read(path, kIdFileBytes);
+        if (r.ok()) {
+            const std::string id = r.text.substr(0, r.text.find('\n'));
+            if (IsHexId(id)) return id;
+        }
+        if (r.status == mv::OwnFileStatus::NotRegular && mv::OwnFile::KeepAside(path))
+            mv::Debug::LogWarning(std::string(kIdFile) + " was not a regular file; kept it as " + kIdFile +
+                                  ".damaged and made a new id");
     }
     std::random_device rd;
     std::uniform_int_distribution<int> digit(0, 15);
-    id.clear();
+    std::string id;
     for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[digit(rd)];
-    if (!path.empty()) std::ofstream(path) << id << "\n";
+    std::string why;
+    if (!path.empty() && !mv::OwnFile::WriteAtomically(path, id + "\n", &why))
+        mv::Debug::LogWarning(std::string(kIdFile) + " could not be written (" + why + ")");
     return id;
 }
 

@@ -6,12 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/OwnFile.h"
 #include "engine/platform/HttpClient.h"
 #include "game/services/ServicesConfig.h"
 
@@ -40,36 +41,42 @@ mv::Clock::TimePoint FromSeconds(double s) {
     return mv::Clock::TimePoint(std::chrono::duration_cast<mv::Clock::TimePoint::duration>(Seconds(s)));
 }
 
-RemoteConfigService::Values ReadValues(const nlohmann::json& j) {
+// A map of texts (missing: none); anything else is a field of the wrong type.
+RemoteConfigService::Values ReadValues(const nlohmann::json& j, const char* key) {
     RemoteConfigService::Values out;
-    if (!j.is_object()) return out;
-    for (auto it = j.begin(); it != j.end(); ++it)
+    auto map = j.find(key);
+    if (map == j.end()) return out;
+    if (!map->is_object()) throw mv::JsonFieldError(std::string("\"") + key + "\" is not an object");
+    for (auto it = map->begin(); it != map->end(); ++it)
         if (it->is_string()) out[it.key()] = it->get<std::string>();
     return out;
 }
 
+// Reads the kept values once; a damaged file is kept aside and the run starts
+// without kept values.
 void Load() {
     State& s = S();
     if (s.loaded) return;
     s.loaded = true;
     const std::string path = mv::DataFolder::Path(kFile);
     if (path.empty()) return;
-    std::ifstream in(path);
-    if (!in) return;
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    if (!j.is_object()) {
-        mv::Debug::LogWarning("remote_config.json is unreadable; starting without kept values");
-        return;
+    RemoteConfigService::Kept kept;
+    std::string problem;
+    if (mv::OwnFile::LoadJson(path, mv::OwnFile::IfDamaged::KeepAside,
+                              [&](const nlohmann::json& j) { kept = RemoteConfigService::ReadKept(j); }, problem)) {
+        s.active = std::move(kept.active);
+        s.fetched = std::move(kept.fetched);
+        s.fetchTime = kept.fetchTime;
+        s.throttledUntil = kept.throttledUntil;
+    } else if (!problem.empty()) {
+        mv::Debug::LogWarning(problem + "; starting without kept values");
     }
-    s.active = ReadValues(j.value("active", nlohmann::json::object()));
-    s.fetched = ReadValues(j.value("fetched", nlohmann::json::object()));
-    s.fetchTime = j.value("fetchTime", 0.0);
-    s.throttledUntil = j.value("throttledUntil", 0.0);
     // A new launch is not held by a throttle longer than any server may ask for now.
     if (s.throttledUntil - NowSeconds() > RemoteConfigService::kMaxThrottleSeconds) s.throttledUntil = 0;
 }
 
-// Written to a side file and renamed over the old one: a crash leaves either whole.
+// Written to a side file and renamed over the old one: a crash or a full disk
+// leaves the old one whole.
 void Save() {
     const std::string path = mv::DataFolder::Path(kFile);
     if (path.empty()) return;
@@ -77,31 +84,19 @@ void Save() {
                         {"fetched", S().fetched},
                         {"fetchTime", S().fetchTime},
                         {"throttledUntil", S().throttledUntil}};
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << j.dump(2) << "\n";
-        if (!out) {
-            mv::Debug::LogError("remote_config.json could not be written");
-            return;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) mv::Debug::LogError("remote_config.json could not be replaced");
+    std::string why;
+    if (!mv::OwnFile::WriteAtomically(path, j.dump(2) + "\n", &why))
+        mv::Debug::LogError("remote_config.json could not be written (" + why + "); the file kept is the one before");
 }
 
 // A flat JSON object; numbers and booleans are kept as their text. Nesting is
 // refused past a small depth: nested values are written back out as text, which
 // recurses once per level.
 bool ParseValues(const std::string& body, RemoteConfigService::Values& out) {
-    bool tooDeep = false;
-    auto limit = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > RemoteConfigService::kMaxAnswerDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    auto j = nlohmann::json::parse(body, limit, false);
-    if (tooDeep || !j.is_object()) return false;
+    auto j = mv::ParseBoundedJson(body, nullptr, RemoteConfigService::kMaxAnswerDepth);
+    if (!j || !j->is_object()) return false;
     out.clear();
-    for (auto it = j.begin(); it != j.end(); ++it)
+    for (auto it = j->begin(); it != j->end(); ++it)
         out[it.key()] = it->is_string() ? it->get<std::string>() : it->dump();
     return true;
 }
@@ -235,6 +230,16 @@ FetchAnswer RemoteConfigService::ReadAnswer(const mv::HttpResponse& r) {
         answer.kind = FetchAnswer::Kind::Values;
     }
     return answer;
+}
+
+RemoteConfigService::Kept RemoteConfigService::ReadKept(const nlohmann::json& j) {
+    if (!j.is_object()) throw mv::JsonFieldError("not a JSON object");
+    Kept k;
+    k.active = ReadValues(j, "active");
+    k.fetched = ReadValues(j, "fetched");
+    k.fetchTime = mv::JsonField(j, "fetchTime", 0.0);
+    k.throttledUntil = mv::JsonField(j, "throttledUntil", 0.0);
+    return k;
 }
 
 bool RemoteConfigService::ParseBool(const std::string& text, bool& out) {

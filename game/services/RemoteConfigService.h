@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Clock.h"
 
 namespace mv {
@@ -58,6 +60,14 @@ public:
 
     // Forget everything in memory; the next use reads remote_config.json again.
     static void Reset();
+
+    // What remote_config.json keeps across runs.
+    struct Kept {
+        Values active, fetched;
+        double fetchTime = 0, throttledUntil = 0;
+    };
+    // remote_config.json's content; throws (std::exception) on a field of the wrong type.
+    static Kept ReadKept(const nlohmann::json& j);
 
     // "1", "true", "t", "yes", "y", "on" and "0", "false", "f", "no", "n", "off", any case.
     static bool ParseBool(const std::string& text, bool& out);

@@ -1,12 +1,13 @@
 #include "game/services/ServicesConfig.h"
 
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/OwnFile.h"
 
 namespace moonvale {
 namespace {
@@ -27,20 +28,29 @@ bool ValidPackageName(const std::string& name) {
     return true;
 }
 
+// Read at every use; an unreadable file (not a regular file, not a JSON object)
+// is warned about once and left as it is: the player may mend it by hand.
 ServicesSettings ReadFile() {
     ServicesSettings s;
     const std::string path = mv::DataFolder::Path("services.json");
     if (path.empty()) return s;
-    std::ifstream in(path);
-    if (!in) return s;
-    auto j = nlohmann::json::parse(in, nullptr, false);
-    static bool warned = false;
-    if (!j.is_object()) {
-        if (warned) return s;
-        warned = true;
-        mv::Debug::LogWarning("services.json is not a JSON object; using the built-in service settings");
+    std::string problem;
+    if (mv::OwnFile::LoadJson(path, mv::OwnFile::IfDamaged::LeaveInPlace,
+                              [&](const nlohmann::json& j) { s = ServicesConfig::FromJson(j); }, problem))
         return s;
+    static bool warned = false;
+    if (!problem.empty() && !warned) {
+        warned = true;
+        mv::Debug::LogWarning(problem + "; using the built-in service settings");
     }
+    return ServicesSettings{};
+}
+
+}  // namespace
+
+ServicesSettings ServicesConfig::FromJson(const nlohmann::json& j) {
+    if (!j.is_object()) throw std::runtime_error("not a JSON object");
+    ServicesSettings s;
     ReadText(j, "remote_config_url", s.remoteConfigUrl);
     ReadText(j, "report_server", s.reportServer);
     std::string package;
@@ -50,8 +60,6 @@ ServicesSettings ReadFile() {
     ReadText(j, "store_url", s.storeUrl);
     return s;
 }
-
-}  // namespace
 
 ServicesSettings ServicesConfig::Get() {
     ServicesSettings s = ReadFile();

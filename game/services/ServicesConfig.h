@@ -4,6 +4,8 @@
 // command line's --remote-config and --report-server taking precedence.
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace moonvale {
 
 struct ServicesSettings {
@@ -16,11 +18,14 @@ struct ServicesSettings {
 class ServicesConfig {
 public:
     // services.json as read now, with the overrides applied. A missing file gives
-    // the defaults; an unreadable one is warned about once and gives them too.
+    // the defaults; an unreadable one (or not a regular file) is warned about once
+    // and gives them too.
     static ServicesSettings Get();
     static void SetRemoteConfigOverride(const std::string& url);
     static void SetReportServerOverride(const std::string& url);
     static void ClearOverrides();
+    // services.json's content: texts of another type are ignored; throws when it is not an object.
+    static ServicesSettings FromJson(const nlohmann::json& j);
     // The store page of the application.
     static std::string StoreUrl();
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/DateTimeText.h"
 #include "engine/core/Debug.h"
+#include "engine/platform/BoundedJson.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameService.h"
 #include "game/services/RemoteConfigService.h"
@@ -14,11 +15,16 @@ namespace {
 void RestoreCachedMap() {
     const std::string cached = mv::PlayerPrefs::GetString("CONFIG_CACHED", "");
     if (cached.empty()) return;
+    std::string why;
     try {
-        ZephalRemoteConfig::playfabConfig = nlohmann::json::parse(cached).get<std::map<std::string, std::string>>();
+        if (auto j = mv::ParseBoundedJson(cached, &why)) {
+            ZephalRemoteConfig::playfabConfig = j->get<std::map<std::string, std::string>>();
+            return;
+        }
     } catch (const std::exception& e) {
-        mv::Debug::LogError(std::string("CONFIG_CACHED could not be read: ") + e.what());
+        why = e.what();
     }
+    mv::Debug::LogError("CONFIG_CACHED could not be read: " + why);
 }
 
 }  // namespace

@@ -11,14 +11,6 @@ namespace {
 
 class NotificationsTest : public mvtest::ServicesTest {
 protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        mv::LocalNotifications::Reset();
-    }
-    void TearDown() override {
-        mv::LocalNotifications::Reset();
-        ServicesTest::TearDown();
-    }
     // One launch: the manager starts in a fresh scene object, as in the main scene.
     NotificationManager* Launch() {
         mv::LocalNotifications::Reset();  // a new process reads the file again

@@ -5,24 +5,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "BuildPaths.h"
 
 namespace mvtest {
 namespace fs = std::filesystem;
 
-namespace {
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
-}  // namespace
 
 GameProcess::GameProcess() {
     std::string tmpl = (fs::temp_directory_path() / "moonvale-run-XXXXXX").string();
@@ -88,6 +88,17 @@ GameRun GameProcess::Wait() {
     int status = 0;
     waitpid(child_, &status, 0);
     return Collect(status);
+}
+
+std::optional<GameRun> GameProcess::WaitFor(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        if (waitpid(child_, &status, WNOHANG) == child_) return Collect(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Kill();
+    return std::nullopt;
 }
 
 GameRun GameProcess::Run(const std::vector<std::string>& args, const std::string& script,

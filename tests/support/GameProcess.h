@@ -5,10 +5,14 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace mvtest {
+
+// A file's whole content; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& p);
 
 struct GameRun {
     int exitCode = -1;   // -1 when ended by a signal
@@ -39,6 +43,8 @@ public:
     GameRun Kill();
     // Waits for a started run to end by itself.
     GameRun Wait();
+    // Waits at most seconds; a run still going then is killed and nothing returned.
+    std::optional<GameRun> WaitFor(double seconds);
 
 private:
     void Spawn(std::vector<std::string> args);

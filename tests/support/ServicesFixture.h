@@ -15,6 +15,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/LineWriter.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Reachability.h"
 #include "game/services/AnalyticsPlatform.h"
 #include "game/services/AnalyticsRevenueAds.h"
@@ -42,6 +43,7 @@ protected:
     static void ResetServices() {
         moonvale::ZephalRemoteConfig::Reset();
         moonvale::AnalyticsPlatform::Reset();
+        mv::LocalNotifications::Reset();
         moonvale::ServicesConfig::ClearOverrides();
         moonvale::AnalyticsRevenueAds::FirebaseID.clear();
         mv::Reachability::SetOverride(std::nullopt);
