@@ -133,7 +133,11 @@ bool Parse(int argc, char** argv, Options& o) {
         };
         long long n = 0;
         if (a == "--headless") o.headless = true;
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+            // An empty folder name must not quietly fall back to the player's own profile.
+            if (o.dataDir.empty()) return BadValue(a, o.dataDir, "a folder");
+        }
         else if (a == "--script") { if (!value(o.script)) return false; }
         else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
         else if (a == "--seed") {
@@ -186,6 +190,8 @@ nlohmann::json DumpPrefs() {
 }
 
 // Opens the store in the data folder; a second running copy on the same folder is refused.
+// A folder the store cannot write still starts the game (the store says so and keeps
+// the changes in memory; the player sees the save-failed message).
 bool OpenPrefs(const Options& o) {
     std::string error;
     const std::string dir = o.dataDir.empty() ? mv::PlayerPrefs::DefaultDataDir() : o.dataDir;

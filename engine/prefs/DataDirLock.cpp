@@ -9,20 +9,21 @@
 
 namespace mv {
 
-bool DataDirLock::Acquire(const std::string& dir, const std::string& name, std::string& error) {
+bool DataDirLock::Acquire(const std::string& dir, std::string& error, bool* inUse) {
     Release();
-    const std::string path = dir + "/" + name;
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (inUse) *inUse = false;
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot open the lock file " + path + ": " + std::strerror(errno);
+        error = "cannot open the data folder " + dir + ": " + std::strerror(errno);
         return false;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
+        if (inUse) *inUse = err == EWOULDBLOCK;
         error = err == EWOULDBLOCK
                     ? "the data folder " + dir + " is in use by another running instance of the game"
-                    : "cannot lock " + path + ": " + std::strerror(err);
+                    : "cannot lock the data folder " + dir + ": " + std::strerror(err);
         return false;
     }
     fd_ = fd;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/core/Debug.h"
 #include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/PrefsDatabase.h"
@@ -19,10 +21,26 @@ namespace fs = std::filesystem;
 
 namespace {
 const char* const kFileName = "prefs.db";
-const char* const kLockName = "prefs.lock";
+
+// Which file a path names, to notice the store's file deleted or replaced under it.
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileId&) const = default;
+};
+std::optional<FileId> IdOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
 
 struct Store {
+    // The file while attached; otherwise a copy in memory of what could be read of it,
+    // every change kept in unsaved and the file tried again at the retry interval.
     PrefsDatabase db;
+    bool attached = false;
+    std::string dir, path;
+    FileId fileId;
     DataDirLock lock;
     UnsavedChanges unsaved;
     bool warnedClosed = false;  // one error per closed spell, not one per set
@@ -30,8 +48,9 @@ struct Store {
     std::function<void(const std::string&)> onSaveFailed;
     std::chrono::steady_clock::time_point lastRefusal{};
     double retryInterval = 1.0;
-    bool grouping = false;                       // inside Together, in one transaction
-    std::vector<std::function<void()>> grouped;  // how to keep each change of the group
+    bool grouping = false;        // inside Together
+    bool groupInFile = false;     // the group's transaction is open and took every change so far
+    UnsavedChanges::Group group;  // every change of the open group, in order
 };
 Store& S() {
     static Store s;
@@ -66,28 +85,6 @@ bool RetryDue() {
     return since.count() >= s.retryInterval;
 }
 
-// Writes the kept changes first, so the file never takes a newer value before an older one
-// of another key; then applies write, or keeps the change (keep) when the file refuses.
-template <class Write, class Keep>
-void WriteThrough(const std::string& key, Write write, Keep keep) {
-    Store& s = S();
-    if (!WritableOrWarn(key)) return;
-    if (!s.unsaved.empty()) {
-        if (!RetryDue()) return keep();
-        if (!s.unsaved.WriteTo(s.db)) {
-            keep();
-            return ReportRefusal(key);
-        }
-        Debug::Log("PlayerPrefs: the changes kept in memory are saved now");
-    }
-    if (!write(s.db)) {
-        keep();
-        ReportRefusal(key);
-    } else if (s.grouping) {
-        s.grouped.emplace_back(keep);
-    }
-}
-
 std::string TimeStamp() {
     std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm tm{};
@@ -109,11 +106,117 @@ std::optional<std::string> MoveAside(const std::string& path) {
     return side;
 }
 
-bool Fail(std::string* error, const std::string& text) {
-    if (error) *error = "PlayerPrefs: " + text;
-    S().lock.Release();
+// Writes the kept changes, oldest group first, when a retry is due. True when none is
+// left, so a new change may go to the file without overtaking an older one; tried says
+// whether the file was asked.
+bool CatchUp(bool& tried) {
+    Store& s = S();
+    if (s.unsaved.empty()) return true;
+    if (!RetryDue()) return false;
+    tried = true;
+    if (!s.unsaved.WriteTo(s.db)) return false;
+    Debug::Log("PlayerPrefs: the changes kept in memory are saved now");
+    return true;
+}
+
+// Opens the file for writing, under the folder's lock; why says what stood in the way
+// (inUse: another running copy holds the folder).
+bool Attach(std::string& why, bool* inUse = nullptr) {
+    Store& s = S();
+    std::error_code ec;
+    fs::create_directories(s.dir, ec);
+    if (ec) {
+        why = "cannot create the data folder " + s.dir + ": " + ec.message();
+        return false;
+    }
+    if (!s.lock.held() && !s.lock.Acquire(s.dir, why, inUse)) return false;
+    PrefsDatabase file;
+    auto result = file.Open(s.path, why);
+    if (result == PrefsDatabase::OpenResult::Corrupt) {
+        auto side = MoveAside(s.path);
+        if (!side) {
+            why = "the preference file " + s.path + " is damaged (" + why + ") and cannot be moved aside";
+            return false;
+        }
+        Debug::LogErrorAlways("PlayerPrefs: the preference file was damaged (" + why + "); kept it as " + *side +
+                              " and started a fresh one");
+        result = file.Open(s.path, why);
+    }
+    if (result != PrefsDatabase::OpenResult::Opened) {
+        why = "cannot open the preference file " + s.path + ": " + why;
+        return false;
+    }
+    s.fileId = IdOf(s.path).value_or(FileId{});
+    s.db.Swap(file);
+    s.attached = true;
+    return true;
+}
+
+// The file was deleted (with its folder, say) or another put in its place: everything
+// the run knows becomes one kept group that replaces the file's contents, written at once.
+void Detach() {
+    Store& s = S();
+    UnsavedChanges::Group whole;
+    whole.changes.push_back({"", std::nullopt, true});
+    for (auto& [key, value] : PlayerPrefs::All()) whole.changes.push_back({key, value});
+    s.unsaved = UnsavedChanges();
+    s.unsaved.Add(std::move(whole));
+    s.db.OpenCopy("");
+    s.attached = false;
+    s.lock.Release();  // the folder may be a new one now
+    s.lastRefusal = {};
+    Debug::LogErrorAlways("PlayerPrefs: the preference file " + s.path +
+                          " is gone or was replaced; writing the whole store to it again");
+}
+
+// True when writes may go to the file: it is open and still the one at its path. A
+// detached store tries the file again when a retry is due (tried says so).
+bool FileReady(bool& tried) {
+    Store& s = S();
+    if (s.attached) {
+        if (IdOf(s.path) == std::optional<FileId>(s.fileId)) return true;
+        Detach();
+    }
+    if (!RetryDue()) return false;
+    tried = true;
+    std::string why;
+    if (Attach(why)) {
+        Debug::Log("PlayerPrefs: the preference file " + s.path + " is open for writing again");
+        return true;
+    }
+    s.db.SetLastError(why);
     return false;
 }
+
+// The change made now: inside a group it joins the group (and its transaction while the
+// file takes it); otherwise it goes to the file after the kept ones, or is kept when the
+// file refuses.
+void WriteThrough(const UnsavedChanges::Change& change) {
+    Store& s = S();
+    const std::string& key = change.all ? std::string("*") : change.key;
+    if (!WritableOrWarn(key)) return;
+    if (s.grouping) {
+        s.group.changes.push_back(change);
+        if (s.groupInFile && !change.ApplyTo(s.db)) s.groupInFile = false;  // the group is kept whole
+        return;
+    }
+    bool tried = false;
+    if (FileReady(tried) && CatchUp(tried)) {
+        if (change.ApplyTo(s.db)) return;
+        tried = true;
+    }
+    s.unsaved.Add(change);
+    if (tried) ReportRefusal(key);
+}
+
+// What this run changed and the file does not hold yet: the open group, then the kept ones.
+UnsavedChanges::Lookup FindKept(const std::string& key, PlayerPrefs::Value& out) {
+    const Store& s = S();
+    if (s.grouping)
+        if (auto l = s.group.Find(key, out); l != UnsavedChanges::Lookup::Absent) return l;
+    return s.unsaved.Find(key, out);
+}
+
 }  // namespace
 
 namespace {
@@ -124,39 +227,50 @@ unsigned long long PlayerPrefs::Revision() { return g_revision.load(); }
 bool PlayerPrefs::Open(const std::string& dirArg, std::string* error) {
     ++g_revision;
     Close();
-    const std::string dir = dirArg.empty() ? DefaultDataDir() : dirArg;
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) return Fail(error, "cannot create the data folder " + dir + ": " + ec.message());
+    Store& s = S();
+    s.dir = dirArg.empty() ? DefaultDataDir() : dirArg;
+    s.path = s.dir + "/" + kFileName;
+    s.warnedClosed = false;
+    s.saveError.clear();
+    s.lastRefusal = {};
     std::string why;
-    if (!S().lock.Acquire(dir, kLockName, why)) return Fail(error, why);
-
-    const std::string path = dir + "/" + kFileName;
-    auto result = S().db.Open(path, why);
-    if (result == PrefsDatabase::OpenResult::Corrupt) {
-        auto side = MoveAside(path);
-        if (!side) return Fail(error, "the preference file " + path + " is damaged (" + why + ") and cannot be moved aside");
-        Debug::LogErrorAlways("PlayerPrefs: the preference file was damaged (" + why + "); kept it as " + *side +
-                        " and started a fresh one");
-        result = S().db.Open(path, why);
+    bool inUse = false;
+    if (Attach(why, &inUse)) return true;
+    if (inUse) {
+        if (error) *error = "PlayerPrefs: " + why;
+        return false;
     }
-    if (result != PrefsDatabase::OpenResult::Opened)
-        return Fail(error, "cannot open the preference file " + path + ": " + why);
-    S().warnedClosed = false;
-    S().saveError.clear();
+    // A full disk, a folder that cannot be written, a path too long for the database:
+    // the game still starts, with what can be read, and the player hears of it at the
+    // first change that cannot be saved. The lock stays if it was taken, so a second
+    // copy is still refused.
+    s.db.OpenCopy(s.path);
+    if (!s.db.isOpen()) {
+        if (error) *error = "PlayerPrefs: " + why;
+        s.lock.Release();
+        return false;
+    }
+    s.db.SetLastError(why);
+    Debug::LogErrorAlways("PlayerPrefs: " + why + "; playing with the " + std::to_string(s.db.All().size()) +
+                          " values that could be read, changes are kept in memory");
     return true;
 }
 
 void PlayerPrefs::Close() {
     ++g_revision;
     Store& s = S();
-    // A last try for what the file refused so far.
-    if (s.db.isOpen() && !s.unsaved.empty() && !s.unsaved.WriteTo(s.db))
-        Debug::LogErrorAlways("PlayerPrefs: " + std::to_string(s.unsaved.size()) +
-                              " changes could not be saved: " + s.db.lastError());
+    // A last try for what the file refused so far (and for a file that went missing).
+    if (s.db.isOpen() && (s.attached || !s.unsaved.empty())) {
+        s.lastRefusal = {};
+        bool tried = false;
+        if (!(FileReady(tried) && CatchUp(tried)) && !s.unsaved.empty())
+            Debug::LogErrorAlways("PlayerPrefs: " + std::to_string(s.unsaved.size()) +
+                                  " changes could not be saved: " + s.db.lastError());
+    }
     s.unsaved = UnsavedChanges();
     s.db.Close();
-    S().lock.Release();
+    s.attached = false;
+    s.lock.Release();
 }
 
 bool PlayerPrefs::IsOpen() { return S().db.isOpen(); }
@@ -177,7 +291,7 @@ T GetAs(const std::string& key, const T& defaultValue, bool (*convert)(const Sto
     Store& s = S();
     if (!s.db.isOpen()) return defaultValue;
     PlayerPrefs::Value kept;
-    switch (s.unsaved.Find(key, kept)) {
+    switch (FindKept(key, kept)) {
         case UnsavedChanges::Lookup::Deleted: return defaultValue;
         case UnsavedChanges::Lookup::Value: {
             T out;
@@ -197,8 +311,7 @@ T GetAs(const std::string& key, const T& defaultValue, bool (*convert)(const Sto
 
 void SetValue(const std::string& key, const PlayerPrefs::Value& value) {
     ++g_revision;
-    WriteThrough(
-        key, [&](PrefsDatabase& db) { return db.Set(key, value); }, [key, value] { S().unsaved.Set(key, value); });
+    WriteThrough({key, value});
 }
 }  // namespace
 
@@ -213,31 +326,48 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& v) { SetV
 
 void PlayerPrefs::Together(const std::function<void()>& writes) {
     Store& s = S();
-    // Nested groups join the outer one.
-    if (s.grouping) return writes();
-    s.grouping = s.db.isOpen() && s.unsaved.empty() && s.db.Begin();
-    if (!s.grouping) return writes();
-    s.grouped.clear();
-    writes();
-    s.grouping = false;
-    if (s.db.Commit()) {
-        s.grouped.clear();
-        return;
+    // Nested groups join the outer one; with no store each set warns as it would alone.
+    if (s.grouping || !s.db.isOpen()) return writes();
+    // The group goes to the file only after every kept change; otherwise it is kept
+    // after them, whole, and written back later as one transaction of its own.
+    bool tried = false;
+    bool began = FileReady(tried) && CatchUp(tried);
+    if (began) {
+        tried = true;
+        began = s.db.Begin();
     }
-    // The file took none of them: keep every change of the group in memory, as a
-    // refused single set is kept, so reads still see them and the next set retries.
-    const std::string reason = s.db.lastError();
-    s.db.Rollback();
-    s.db.SetLastError(reason);
-    for (auto& keep : s.grouped) keep();
-    s.grouped.clear();
-    ReportRefusal("a group of changes");
+    s.grouping = true;
+    s.groupInFile = began;
+    s.group = {};
+    auto finish = [&s, began, tried] {
+        s.grouping = false;
+        UnsavedChanges::Group group = std::move(s.group);
+        s.group = {};
+        if (s.groupInFile && s.db.Commit()) return;
+        if (began) {
+            const std::string reason = s.db.lastError();
+            s.db.Rollback();
+            s.db.SetLastError(reason);
+        }
+        if (group.empty()) return;
+        // The file took none of them: every change of the group stays in memory, so
+        // reads still see them and a later write retries them together.
+        s.unsaved.Add(std::move(group));
+        if (tried) ReportRefusal("a group of changes");
+    };
+    try {
+        writes();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
     if (!S().db.isOpen()) return false;
     PlayerPrefs::Value kept;
-    switch (S().unsaved.Find(key, kept)) {
+    switch (FindKept(key, kept)) {
         case UnsavedChanges::Lookup::Deleted: return false;
         case UnsavedChanges::Lookup::Value: return true;
         case UnsavedChanges::Lookup::Absent: break;
@@ -247,14 +377,12 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
     ++g_revision;
-    WriteThrough(
-        key, [&](PrefsDatabase& db) { return db.Delete(key); }, [key] { S().unsaved.Delete(key); });
+    WriteThrough({key, std::nullopt});
 }
 
 void PlayerPrefs::DeleteAll() {
     ++g_revision;
-    WriteThrough(
-        "*", [](PrefsDatabase& db) { return db.DeleteAll(); }, [] { S().unsaved.DeleteAll(); });
+    WriteThrough({"", std::nullopt, true});
 }
 
 std::string PlayerPrefs::KeptKey(const std::string& key, int age) {
@@ -283,6 +411,7 @@ std::map<std::string, PlayerPrefs::Value> PlayerPrefs::All() {
         if (PrefsValue::ToValue(stored, v)) out.emplace(key, v);
     }
     S().unsaved.Overlay(out);
+    if (S().grouping) S().group.Overlay(out);
     return out;
 }
 

@@ -35,7 +35,9 @@ public:
     static void DeleteAll();
     static void Save() {}  // writes are already durable
     // Runs writes as one: a process killed part way keeps none of them. When the
-    // file refuses the group, all of its changes are kept in memory like a refused set.
+    // file refuses the group, all of its changes are kept in memory like a refused set,
+    // as one group after the changes kept before it, and later written back in that
+    // order, the group again as one transaction.
     static void Together(const std::function<void()>& writes);
 
     // A value that cannot be read as the type asked for is kept under "KEY.corrupt"

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace mv {
 namespace {
 // The type column holds the index of the value's alternative in PlayerPrefs::Value
@@ -68,13 +70,83 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, std::stri
     if (!Exec("PRAGMA journal_mode=WAL", error) || !Exec("PRAGMA synchronous=NORMAL", error) ||
         !Check(error) || !Exec(kSchema, error))
         return Abandon(true);
+    if (!Prepare(error)) return Abandon(true);
+    return OpenResult::Opened;
+}
+
+bool PrefsDatabase::Prepare(std::string& error) {
     for (int s = 0; s < kStmtCount; ++s) {
         if (!Prepared(static_cast<Stmt>(s))) {
             error = lastError_;  // a "prefs" table of another shape
-            return Abandon(true);
+            return false;
         }
     }
-    return OpenResult::Opened;
+    return true;
+}
+
+namespace {
+// "file:" URI of a path, for the open modes only a URI can ask for.
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char hex[] = "0123456789abcdef";
+            uri += '%';
+            uri += hex[(c >> 4) & 0xf];
+            uri += hex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Copies the rows of the file's table into dest's (as they are, whatever their type);
+// false when the file cannot be read.
+bool CopyFrom(sqlite3* dest, const std::string& uri) {
+    sqlite3* src = nullptr;
+    sqlite3_stmt* read = nullptr;
+    sqlite3_stmt* write = nullptr;
+    bool ok = sqlite3_open_v2(uri.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(src, "SELECT key, type, value FROM prefs", -1, &read, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(dest, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                                 &write, nullptr) == SQLITE_OK &&
+              sqlite3_exec(dest, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    int rc = SQLITE_ROW;
+    while (ok && (rc = sqlite3_step(read)) == SQLITE_ROW) {
+        for (int c = 0; c < 3; ++c) sqlite3_bind_value(write, c + 1, sqlite3_column_value(read, c));
+        ok = sqlite3_step(write) == SQLITE_DONE;
+        sqlite3_reset(write);
+    }
+    ok = ok && rc == SQLITE_DONE;
+    sqlite3_exec(dest, ok ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_finalize(write);
+    sqlite3_finalize(read);
+    sqlite3_close(src);
+    return ok;
+}
+}  // namespace
+
+void PrefsDatabase::OpenCopy(const std::string& path) {
+    Close();
+    std::string error;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(":memory:", &db_, flags, nullptr) != SQLITE_OK || !Exec(kSchema, error)) {
+        Close();
+        return;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // Read-only first (it sees the journal's latest changes); immutable when even that
+    // needs what the folder refuses (creating the shared-memory file, say).
+    if (!path.empty() && !CopyFrom(db_, FileUri(path, "mode=ro"))) CopyFrom(db_, FileUri(path, "immutable=1"));
+    if (!Prepare(error)) Close();
+}
+
+void PrefsDatabase::Swap(PrefsDatabase& other) {
+    std::swap(db_, other.db_);
+    std::swap(stmts_, other.stmts_);
+    std::swap(lastError_, other.lastError_);
+    std::swap(checkFailed_, other.checkFailed_);
 }
 
 PrefsDatabase::OpenResult PrefsDatabase::Abandon(bool mayBeCorrupt) {

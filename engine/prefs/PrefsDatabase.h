@@ -38,6 +38,13 @@ public:
     // sound database (the caller moves it aside); Failed for other errors
     // (permissions, disk). error says why.
     OpenResult Open(const std::string& path, std::string& error);
+    // A database in memory holding what can still be read of the file at path (nothing
+    // when it cannot be read at all), for a run whose file cannot be opened for writing.
+    // The file is read through SQLite's read-only modes and never changed.
+    // An empty path gives an empty store.
+    void OpenCopy(const std::string& path);
+    // Exchanges the two connections (and their errors).
+    void Swap(PrefsDatabase& other);
     void Close();
     bool isOpen() const { return db_ != nullptr; }
 
@@ -60,6 +67,7 @@ public:
 private:
     enum Stmt { kGet, kSet, kHas, kDelete, kDeleteAll, kAll, kStmtCount };
     bool Exec(const char* sql, std::string& error);
+    bool Prepare(std::string& error);
     bool Check(std::string& error);
     OpenResult Abandon(bool corrupt);
     sqlite3_stmt* Prepared(Stmt s);

@@ -226,11 +226,11 @@ TEST_F(PlayerPrefsTest, SecondInstanceOnTheSameFolderIsRefused) {
 TEST_F(PlayerPrefsTest, LockIsHeldPerOpenFileSoTheSameProcessIsRefusedToo) {
     DataDirLock first, second;
     std::string error;
-    ASSERT_TRUE(first.Acquire(dir, "prefs.lock", error)) << error;
-    EXPECT_FALSE(second.Acquire(dir, "prefs.lock", error));
+    ASSERT_TRUE(first.Acquire(dir, error)) << error;
+    EXPECT_FALSE(second.Acquire(dir, error));
     EXPECT_NE(error.find("in use"), std::string::npos);
     first.Release();
-    EXPECT_TRUE(second.Acquire(dir, "prefs.lock", error)) << error;
+    EXPECT_TRUE(second.Acquire(dir, error)) << error;
 }
 
 TEST_F(PlayerPrefsTest, GameBinaryExitsWithCode3WhenTheFolderIsInUse) {

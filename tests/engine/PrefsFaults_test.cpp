@@ -8,6 +8,7 @@
 #include <limits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,27 @@ protected:
     void Sql(const std::string& sql) {
         char* msg = nullptr;
         ASSERT_EQ(sqlite3_exec(Other(), sql.c_str(), nullptr, nullptr, &msg), SQLITE_OK) << (msg ? msg : "");
+    }
+    // The file refuses every write of key from now on, as a nearly full disk refuses
+    // some writes and takes others.
+    void RefuseKey(const std::string& key) {
+        for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+            Sql(std::string("CREATE TRIGGER refuse_") + op + "_" + key + " BEFORE " + op + " ON prefs WHEN " +
+                (op == std::string("INSERT") ? "NEW" : "OLD") + ".key = '" + key +
+                "' BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+    }
+    void StopRefusing(const std::string& key) {
+        for (const char* op : {"INSERT", "UPDATE", "DELETE"})
+            Sql(std::string("DROP TRIGGER refuse_") + op + "_" + key);
+    }
+    // What the file itself holds (what a launch after a kill would read); -1 when absent.
+    int InFile(const std::string& key) {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(Other(), "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr), SQLITE_OK);
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        const int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        return v;
     }
     void Reopen() {
         PlayerPrefs::Close();
@@ -152,6 +174,129 @@ TEST_F(PrefsFaultsTest, AGroupOfChangesTheFileRefusesIsKeptWhole) {
     EXPECT_EQ(PlayerPrefs::UnsavedCount(), 0u);
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 175);
+    EXPECT_EQ(PlayerPrefs::GetInt("KEY"), 1);
+}
+
+// The purchase of circle 1 for 300 coins, as the shop makes it.
+void BuyCircle1() {
+    PlayerPrefs::Together([] {
+        PlayerPrefs::SetInt("GOLD", 0);
+        PlayerPrefs::SetInt("DataTypeSkinCircle1", 1);
+        PlayerPrefs::SetInt("DataEquipSkinCircle", 1);
+    });
+}
+
+TEST_F(PrefsFaultsTest, KeptChangesAreWrittenBackInTheOrderTheyWereMade) {
+    Sql("BEGIN IMMEDIATE");  // the spell: nothing is written
+    PlayerPrefs::SetInt("ZONE", 1);
+    PlayerPrefs::SetInt("ALBUM", 1);
+    Sql("COMMIT");
+    RefuseKey("ALBUM");  // room again, but not for every write
+    PlayerPrefs::SetInt("KEY", 1);
+    EXPECT_EQ(InFile("ZONE"), 1) << "the older change goes first";
+    EXPECT_EQ(InFile("ALBUM"), -1);
+    EXPECT_EQ(InFile("KEY"), -1) << "a newer change never overtakes a kept one";
+    EXPECT_EQ(PlayerPrefs::UnsavedCount(), 2u);
+    StopRefusing("ALBUM");
+    PlayerPrefs::SetInt("KEY", 2);
+    EXPECT_EQ(PlayerPrefs::UnsavedCount(), 0u);
+    EXPECT_EQ(InFile("ALBUM"), 1);
+    EXPECT_EQ(InFile("KEY"), 2);
+}
+
+TEST_F(PrefsFaultsTest, AKeptGroupIsWrittenBackAsOneTransaction) {
+    PlayerPrefs::SetInt("GOLD", 300);
+    Sql("BEGIN IMMEDIATE");
+    BuyCircle1();
+    Sql("COMMIT");
+    RefuseKey("GOLD");
+    PlayerPrefs::SetInt("KEY", 1);
+    // A launch now finds the coins unspent and the item not owned, never one without the other.
+    EXPECT_EQ(InFile("GOLD"), 300);
+    EXPECT_EQ(InFile("DataTypeSkinCircle1"), -1);
+    EXPECT_EQ(InFile("DataEquipSkinCircle"), -1);
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 0);  // the run itself sees the purchase
+    EXPECT_EQ(PlayerPrefs::GetInt("DataTypeSkinCircle1"), 1);
+    StopRefusing("GOLD");
+    PlayerPrefs::SetInt("KEY", 2);
+    EXPECT_EQ(InFile("GOLD"), 0);
+    EXPECT_EQ(InFile("DataTypeSkinCircle1"), 1);
+    EXPECT_EQ(InFile("DataEquipSkinCircle"), 1);
+}
+
+TEST_F(PrefsFaultsTest, AGroupWithOneRefusedWriteIsKeptWhole) {
+    PlayerPrefs::SetInt("GOLD", 300);
+    RefuseKey("GOLD");
+    BuyCircle1();
+    EXPECT_EQ(InFile("GOLD"), 300);
+    EXPECT_EQ(InFile("DataTypeSkinCircle1"), -1) << "the item was written without the coins";
+    EXPECT_EQ(PlayerPrefs::UnsavedCount(), 3u);
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("DataEquipSkinCircle"), 1);
+    EXPECT_NE(PlayerPrefs::SaveError().find("disk is full"), std::string::npos) << PlayerPrefs::SaveError();
+    StopRefusing("GOLD");
+    Reopen();  // closing writes the kept group
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("DataTypeSkinCircle1"), 1);
+}
+
+// The store's file taken from under the running game: its folder deleted (a cleaner),
+// or another file put in its place.
+struct LostFile {
+    const char* name;
+    void (*lose)(const fs::path& dir);
+};
+const LostFile kLostFiles[] = {
+    {"folder deleted", [](const fs::path& dir) { fs::remove_all(dir); }},
+    {"file replaced",
+     [](const fs::path& dir) {
+         const fs::path other = dir.string() + "-other.db";
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+         sqlite3_exec(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                      "INSERT INTO prefs VALUES ('GOLD', 0, 5)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+         fs::rename(other, dir / "prefs.db");
+     }},
+};
+
+TEST_F(PrefsFaultsTest, AStoreFileTakenAwayIsWrittenAgainWhole) {
+    for (const LostFile& c : kLostFiles) {
+        SCOPED_TRACE(c.name);
+        Reopen();
+        PlayerPrefs::SetInt("GOLD", 300);
+        PlayerPrefs::SetString("playerData", "{\"Dollar\":7}");
+        c.lose(dir);
+        BuyCircle1();
+        EXPECT_TRUE(fs::exists(fs::path(dir) / "prefs.db"));
+        EXPECT_EQ(PlayerPrefs::UnsavedCount(), 0u);
+        EXPECT_TRUE(PlayerPrefs::SaveError().empty()) << PlayerPrefs::SaveError();
+        Reopen();  // what the next launch reads
+        EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 0);
+        EXPECT_EQ(PlayerPrefs::GetInt("DataTypeSkinCircle1"), 1);
+        EXPECT_EQ(PlayerPrefs::GetString("playerData"), "{\"Dollar\":7}");
+    }
+}
+
+TEST_F(PrefsFaultsTest, AFolderThatCannotBeMadeAgainIsReportedAndRetried) {
+    std::vector<std::string> reasons;
+    PlayerPrefs::SetSaveFailedHandler([&](const std::string& why) { reasons.push_back(why); });
+    PlayerPrefs::SetInt("GOLD", 300);
+    PlayerPrefs::SetString("playerData", "{}");
+    fs::remove_all(dir);
+    std::ofstream(dir) << "not a folder";  // the folder's name is taken
+    BuyCircle1();
+    ASSERT_EQ(reasons.size(), 1u);  // the player is told
+    EXPECT_NE(reasons[0].find("cannot create the data folder"), std::string::npos) << reasons[0];
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 0);  // the run goes on with what it knows
+    EXPECT_EQ(PlayerPrefs::GetString("playerData"), "{}");
+    fs::remove(dir);
+    PlayerPrefs::SetInt("KEY", 1);  // the next change tries again
+    EXPECT_EQ(PlayerPrefs::UnsavedCount(), 0u);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("GOLD"), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("DataEquipSkinCircle"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString("playerData"), "{}");
     EXPECT_EQ(PlayerPrefs::GetInt("KEY"), 1);
 }
 

@@ -19,6 +19,7 @@ const BadOption kBadOptions[] = {
     {"--window", "0x0"},         {"--window", "-5x-5"},     {"--window", "540x960junk"},
     {"--window", "540"},         {"--bench-frames", "abc"}, {"--bench-frames", "0"},
     {"--bench-scene", "bogus"},  {"--bench-scene", "empty,"}, {"--bench-start-ns", "soon"},
+    {"--data-dir", ""},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<BadOption> {};
