@@ -260,10 +260,13 @@ void UiMainLobby::OnRewardGift() {
     const auto gift = GiftCooldown::ForDraw(mv::Random::Range(0, 10));
     if (gift == GiftCooldown::Gift::Coins) {
         const int amount = mv::Random::Range(200, 1000);
-        if (GameManager::Instance && GameManager::Instance->Profile())
-            GameManager::Instance->Profile()->AddGold(amount, "gift_box");
+        // The coins and the start of the wait land in one write.
+        mv::PlayerPrefs::Together([&] {
+            if (GameManager::Instance && GameManager::Instance->Profile())
+                GameManager::Instance->Profile()->AddGold(amount, "gift_box");
+            if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetTimeLoginOpenGift(mv::DateTimeText::Now());
+        });
         if (auto* sound = SoundManager::Instance()) sound->PlaySoundReward();
-        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetTimeLoginOpenGift(mv::DateTimeText::Now());
         if (cooldown) cooldown->SetText(GiftCooldown::Text(GiftCooldown::kPeriod));
         return;
     }

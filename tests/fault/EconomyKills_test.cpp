@@ -218,7 +218,7 @@ std::vector<EconomyAction> Actions() {
           "until ShopCharacter/Buttons/btnEquipped visible 1\n"}},
         // Two spins counted already: this one reaches the first milestone too.
         {"WheelSpin", {"--seed", "5"}, {{"NumberWatchVideoSpin", 2}}, "tap btnLuckyWheel\nuntil LuckyWheel visible 1\n",
-         {"tap btnFreeSpin\nwait 3.5\ntap-if PopupRewardEndGame/Panel/btnClaim\nwait 0.5\n"}},
+         {"tap btnFreeSpin\nwait 3.5\n", "tap-if PopupRewardEndGame/Panel/btnClaim\nwait 0.5\n"}},
         // The gift's video pays coins (this seed) or offers an item that its Claim grants.
         {"GiftCoins", {"--seed", "1"}, {}, "", {gift}},
         {"GiftItem", {"--seed", "2"}, {}, "", {gift}},
