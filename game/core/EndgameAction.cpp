@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefabStorage.h"
 #include "game/progress/IGameLevelManager.h"
@@ -35,12 +36,16 @@ void EndgameAction::ProcessWinLose() {
         progress->Save();
     } else if (result == LevelResult::Win && progress) {
         Analytics::LogEndGameWin(level);
-        if (gm->UiController()) gm->UiController()->OpenUiWin();
-        Level* next = nullptr;
-        if (IGameLevelManager::Instance && IGameLevelManager::Instance->TryGetNextLevel(level, next))
-            progress->CurrentProfile().UnlockLevel(next->ID);
-        progress->CurrentProfile().CompleteLevel(level);
-        progress->Save();
+        // The level's completion and the win screen's pending bonus and reward bar land in
+        // one write: a relaunch either replays nothing of this win or pays it once.
+        mv::PlayerPrefs::Together([&] {
+            if (gm->UiController()) gm->UiController()->OpenUiWin();
+            Level* next = nullptr;
+            if (IGameLevelManager::Instance && IGameLevelManager::Instance->TryGetNextLevel(level, next))
+                progress->CurrentProfile().UnlockLevel(next->ID);
+            progress->CurrentProfile().CompleteLevel(level);
+            progress->Save();
+        });
     }
     if (IGameplayManager::Main) IGameplayManager::Main->CloseSession();
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/IntMath.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,11 +54,6 @@ bool Owned(TypeEquipment kind, int id) { return Store() && Store()->GetUnlockSki
 
 std::shared_ptr<mv::Sprite> ItemIcon(TypeEquipment kind, int id) {
     return GameManager::Instance ? GameManager::Instance->DataTextureSkin.GetIcon(kind, id) : nullptr;
-}
-
-void AddGold(int amount, const char* label) {
-    if (GameManager::Instance && GameManager::Instance->Profile())
-        GameManager::Instance->Profile()->AddGold(amount, label);
 }
 
 void OpenReward(TypeEquipment kind, int id) {
@@ -258,9 +255,12 @@ bool LuckyWheel::FreeSpinReady() {
 void LuckyWheel::OnClickBtnFreeSpin() {
     if (rotating_ || !Store()) return;
     Sound(&SoundManager::PlaySoundButton);
-    Store()->SetFreeSpin(false);
-    Store()->SetTimeLoginSpinFreeWheel(StampClock::Stamp());
-    StartRotateWheel(true);
+    // The free spin, its wait and what the spin pays land in one write.
+    mv::PlayerPrefs::Together([this] {
+        Store()->SetFreeSpin(false);
+        Store()->SetTimeLoginSpinFreeWheel(StampClock::Stamp());
+        StartRotateWheel(true);
+    });
     totalTimeReset = static_cast<float>(kFreeSpinWait);
     isCoutdown = true;
     ShowRemaining();
@@ -349,28 +349,58 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
             if (wheel) wheel->transform().SetLocalEulerAngles({0.f, 0.f, angle_});
             OnCompleteRotate();
         });
-    if (!isFree) Store()->SetNumberWatchDailyVideo(std::max(0, Store()->GetNumberWatchDailyVideo() - 1));
-    Store()->SetNumberWatchVideoSpin(Store()->GetNumberWatchVideoSpin() + 1);
+    // The spin is used, counted and paid in one write (the slot is drawn already): a run
+    // that ends while the wheel turns keeps the prize, and cannot draw again.
+    mv::PlayerPrefs::Together([&] {
+        if (!isFree) Store()->SetNumberWatchDailyVideo(std::max(0, Store()->GetNumberWatchDailyVideo() - 1));
+        Store()->SetNumberWatchVideoSpin(Store()->GetNumberWatchVideoSpin() + 1);
+        PayPrize();
+    });
+}
+
+void LuckyWheel::PayPrize() {
+    prizeShown_ = PrizeShown::Nothing;
+    milestonesShown_.clear();
+    const auto& pieces = Data().ListDataRewrds;
+    if (slotWheel >= 0 && slotWheel < static_cast<int>(pieces.size())) {
+        const DataRewardLuckyWheel& piece = pieces[slotWheel];
+        int coins = 0;
+        if (piece.Type == TypeGift::SKIN) {
+            if (Owned(TypeEquipment::Skin, piece.IdType)) {
+                coins = piece.NumberCoinReplace;
+            } else {
+                Wardrobe::Unlock(TypeEquipment::Skin, piece.IdType);
+                prizeShown_ = PrizeShown::Skin;
+                prizeSkin_ = piece.IdType;
+            }
+        } else if (piece.Type == TypeGift::GOLD) {
+            coins = piece.Amount;
+        }
+        if (piece.Type == TypeGift::GOLD || prizeShown_ == PrizeShown::Nothing) {
+            // The top bar counts the coins up when the wheel stops.
+            Store()->SetGold(mv::SaturatingAdd(Store()->GetGold(), coins));
+            prizeShown_ = PrizeShown::Coins;
+        }
+    }
+    const int total = Store()->GetNumberWatchVideoSpin();
+    for (const RewardEndGame& milestone : Data().ListDataReceiveFrees) {
+        if (total < milestone.NumberWin || Owned(milestone.Type, milestone.Id)) continue;
+        Wardrobe::Unlock(milestone.Type, milestone.Id);
+        milestonesShown_.push_back(milestone);
+    }
 }
 
 void LuckyWheel::OnCompleteRotate() {
     rotating_ = false;
-    const auto& pieces = Data().ListDataRewrds;
-    if (slotWheel >= 0 && slotWheel < static_cast<int>(pieces.size())) {
-        const DataRewardLuckyWheel& piece = pieces[slotWheel];
-        if (piece.Type == TypeGift::SKIN) {
-            if (Owned(TypeEquipment::Skin, piece.IdType)) {
-                AddGold(piece.NumberCoinReplace, "lucky_wheel");
-                Sound(&SoundManager::PlaySoundReward);
-            } else {
-                OpenReward(TypeEquipment::Skin, piece.IdType);
-                Wardrobe::Unlock(TypeEquipment::Skin, piece.IdType);
-            }
-        } else if (piece.Type == TypeGift::GOLD) {
-            AddGold(piece.Amount, "lucky_wheel");
-            Sound(&SoundManager::PlaySoundReward);
-        }
+    if (prizeShown_ == PrizeShown::Coins) {
+        Store()->actionUITop.Invoke(TypeItem::Coin);
+        Sound(&SoundManager::PlaySoundReward);
+    } else if (prizeShown_ == PrizeShown::Skin) {
+        OpenReward(TypeEquipment::Skin, prizeSkin_);
     }
+    prizeShown_ = PrizeShown::Nothing;
+    for (const RewardEndGame& milestone : milestonesShown_) OpenReward(milestone.Type, milestone.Id);
+    milestonesShown_.clear();
     Init();
     if (queuedVideoSpins_ > 0) {
         --queuedVideoSpins_;

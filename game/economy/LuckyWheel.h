@@ -117,7 +117,14 @@ private:
     void InitFreeSpinWait();
     void ShowRemaining();
     mv::Routine VideoRoutine();
+    // Pays the spin's piece and any milestone its count reaches (inside the spin's write)
+    // and remembers what the wheel's stop shows.
+    void PayPrize();
 
+    enum class PrizeShown { Nothing, Coins, Skin };
+    PrizeShown prizeShown_ = PrizeShown::Nothing;
+    int prizeSkin_ = 0;
+    std::vector<RewardEndGame> milestonesShown_;
     bool rotating_ = false;
     int queuedVideoSpins_ = 0;  // watched videos whose spins wait for the one turning
     float angle_ = 0.f;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,13 @@ void ItemChest::OnClickBtnChest() {
     }
     Sound(&SoundManager::PlaySoundReward);
     Shown(btnChest, false);
+    // The key spent and what the chest pays (coins, or the prize and the reward bar's
+    // next step) land in one write.
+    mv::PlayerPrefs::Together([&] { Open(popup); });
+    popup->SetLayoutKey();
+}
+
+void ItemChest::Open(PopupChestKey* popup) {
     if (popup->NumberWatchVideo <= 0 || popup->IsOpenPrize) {
         const int amount = mv::Random::Range(100, 250);
         Shown(objRewardCoin, true);
@@ -106,7 +114,6 @@ void ItemChest::OnClickBtnChest() {
         if (Store()) Store()->SetCurrentIndexRewardEndGame(Store()->GetCurrentIndexRewardEndGame() + 1);
     }
     if (Wallet()) Wallet()->AddKey(-1, "video_reward_chest_key");
-    popup->SetLayoutKey();
 }
 
 void PopupChestKey::Awake() {

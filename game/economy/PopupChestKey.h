@@ -36,6 +36,10 @@ public:
     void Awake() override;
     void Init(PopupChestKey* popup, const RewardEndGame& reward);
     void OnClickBtnChest();
+
+private:
+    // Pays this chest and spends its key (one write, with the caller's group).
+    void Open(PopupChestKey* popup);
 };
 
 class PopupChestKey : public UICanvas {

@@ -1,6 +1,7 @@
 #include "game/economy/PopupRewardEndGame.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -85,9 +86,12 @@ void PopupRewardEndGame::Grant() {
 
 void PopupRewardEndGame::OnClickBtnClaim() {
     if (!IsShow()) return;
-    if (auto* store = PlayerDataManager::Instance; store && startsGiftWait)
-        store->SetTimeLoginOpenGift(StampClock::Stamp());
-    Grant();
+    // The prize and the restart of the gift's wait land in one write.
+    mv::PlayerPrefs::Together([this] {
+        if (auto* store = PlayerDataManager::Instance; store && startsGiftWait)
+            store->SetTimeLoginOpenGift(StampClock::Stamp());
+        Grant();
+    });
     // A wheel or gift prize is not the reward bar's step: the bar stays as it is.
     Show(false, true);
     ButtonSound();
@@ -101,14 +105,19 @@ void PopupRewardEndGame::OnClickBtnVideo() {
 
 void PopupRewardEndGame::OnRewardedVideo() {
     if (!IsShow()) return;  // a reward arriving after the popup closed pays nothing
-    Grant();
-    SetupNextReward();
+    // The item (or its coins) and the reward bar's next step land in one write.
+    mv::PlayerPrefs::Together([this] {
+        Grant();
+        SetupNextReward();
+    });
     Show(false, true);
 }
 
 void PopupRewardEndGame::OnClickBtnClose() {
     if (!IsShow()) return;
+    // Declined, the step's item is lost (the next step) or, with the flag off, counted again.
     if (ZephalRemoteConfig::GetBoolConfig(kLoseItFlag, true)) SetupNextReward();
+    else if (auto* store = PlayerDataManager::Instance) store->SetProcessReceiveRewardEndGame(0);
     Show(false, true);
     ButtonSound();
 }
@@ -116,8 +125,10 @@ void PopupRewardEndGame::OnClickBtnClose() {
 void PopupRewardEndGame::SetupNextReward() {
     auto* store = PlayerDataManager::Instance;
     if (!store) return;
-    store->SetProcessReceiveRewardEndGame(0);
-    store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);
+    mv::PlayerPrefs::Together([store] {
+        store->SetProcessReceiveRewardEndGame(0);
+        store->SetCurrentIndexRewardEndGame(store->GetCurrentIndexRewardEndGame() + 1);
+    });
 }
 
 }  // namespace moonvale

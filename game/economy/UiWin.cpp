@@ -1,5 +1,7 @@
 #include "game/economy/UiWin.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -134,10 +136,11 @@ void UiWin::SetupRewardEndGame() {
     }
     for (auto* image : {iconReward.get(), iconRewardBg.get()})
         if (image) image->sprite = sprite;
-    const int wins = store->GetProcessReceiveRewardEndGame() + 1;
+    // A full bar stays full until its popup is answered (the video or "no, thanks"
+    // starts the next count): a run that ends while the offer shows keeps it for the next win.
+    const int wins = std::min(store->GetProcessReceiveRewardEndGame() + 1, step.NumberWin);
     store->SetProcessReceiveRewardEndGame(wins);
     if (wins >= step.NumberWin) {
-        store->SetProcessReceiveRewardEndGame(0);
         // Owned by the game controller, not this screen: the popup opens even if
         // the win screen is closed within the second.
         if (GameManager::Instance) GameManager::Instance->StartCoroutine(OpenPopupLater(step, DueToken{}));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -292,8 +293,11 @@ void ShopCharacter::OnClickBuyBtn() {
         InitTut();
         return;
     }
-    profile->SpendGold(item.numberCoinUnlock);
-    Wardrobe::Unlock(*DataSkin, currentType, currentItem);
+    // The coins and the item change hands in one write.
+    mv::PlayerPrefs::Together([&] {
+        profile->SpendGold(item.numberCoinUnlock);
+        Wardrobe::Unlock(*DataSkin, currentType, currentItem);
+    });
     ButtonUnLocked(currentType, item.idPlayer);
     RefreshTags();
 }
@@ -310,10 +314,15 @@ void ShopCharacter::OnRewardedVideo() {
     PendingVideo video = *pendingVideo_;
     pendingVideo_.reset();
     const DataShop::DataStore& item = video.item;
-    int watched = DataSkin->GetVideoSkinCount(video.kind, item.idPlayer) + 1;
-    DataSkin->SetVideoSkinCount(video.kind, item.idPlayer, watched);
-    bool unlocked = watched >= item.numberVideoUnlock;
-    if (unlocked) Wardrobe::Unlock(*DataSkin, video.kind, item.idPlayer);
+    int watched = 0;
+    bool unlocked = false;
+    // The watched count and the unlock it earns land in one write.
+    mv::PlayerPrefs::Together([&] {
+        watched = DataSkin->GetVideoSkinCount(video.kind, item.idPlayer) + 1;
+        DataSkin->SetVideoSkinCount(video.kind, item.idPlayer, watched);
+        unlocked = watched >= item.numberVideoUnlock;
+        if (unlocked) Wardrobe::Unlock(*DataSkin, video.kind, item.idPlayer);
+    });
     if (Selected(video.kind, item.idPlayer)) {
         if (unlocked) ButtonUnLocked(video.kind, item.idPlayer);
         else ButtonLocked(item, video.kind);

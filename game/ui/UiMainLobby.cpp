@@ -286,10 +286,13 @@ void UiMainLobby::OnRewardGift() {
     // Coins, and so too when every item of the drawn kind is owned.
     if (open.empty()) {
         const int amount = mv::Random::Range(200, 1000);
-        if (GameManager::Instance && GameManager::Instance->Profile())
-            GameManager::Instance->Profile()->AddGold(amount, "gift_box");
+        // The coins and the start of the wait land in one write.
+        mv::PlayerPrefs::Together([&] {
+            if (GameManager::Instance && GameManager::Instance->Profile())
+                GameManager::Instance->Profile()->AddGold(amount, "gift_box");
+            if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetTimeLoginOpenGift(StampClock::Stamp());
+        });
         if (auto* sound = SoundManager::Instance()) sound->PlaySoundReward();
-        if (PlayerDataManager::Instance) PlayerDataManager::Instance->SetTimeLoginOpenGift(StampClock::Stamp());
         return;
     }
     // The reward popup offers the item; its Claim stores the stamp.

@@ -78,10 +78,11 @@ TEST_F(EndScreenTest, RewardBarCountsWinsAndOpensThePopupASecondAfterTheLast) {
             CloseWin();
         }
     }
-    EXPECT_EQ(store->GetProcessReceiveRewardEndGame(), 0);  // reset when the step completed
+    EXPECT_EQ(store->GetProcessReceiveRewardEndGame(), 3);  // full until the popup is answered
     EXPECT_TRUE(ui->PopupRewardEndGame->IsShow());
     ui->PopupRewardEndGame->OnClickBtnClose();  // the flag's default: move to the next step
     EXPECT_EQ(store->GetCurrentIndexRewardEndGame(), 1);
+    EXPECT_EQ(store->GetProcessReceiveRewardEndGame(), 0);
     CloseWin();
     OpenWin();
     Frames(2);
@@ -90,6 +91,25 @@ TEST_F(EndScreenTest, RewardBarCountsWinsAndOpensThePopupASecondAfterTheLast) {
     EXPECT_GT(shown, 33);
     Frames(70);
     EXPECT_EQ(Text(Win().txtProcessReward), "33%");
+}
+
+// A run that ends while the full bar's offer shows (the popup never answered) keeps the
+// offer: the next win's bar reads 100 % for the same item and offers it again.
+TEST_F(EndScreenTest, AnUnansweredOfferIsKeptForTheNextWin) {
+    Win().dataRewards.Datas = {{TypeEquipment::Skin, 11, 3, 150}, {TypeEquipment::Circle, 6, 3, 150}};
+    for (int i = 0; i < 3; ++i) {
+        OpenWin();
+        Frames(70);
+        CloseWin();
+    }
+    ASSERT_TRUE(ui->PopupRewardEndGame->IsShow());
+    ui->PopupRewardEndGame->Show(false, true);  // gone with the run, not answered
+    OpenWin();
+    Frames(70);
+    EXPECT_EQ(Text(Win().txtProcessReward), "100%");
+    EXPECT_TRUE(ui->PopupRewardEndGame->IsShow());
+    EXPECT_EQ(ui->PopupRewardEndGame->_reward.Id, 11);
+    EXPECT_EQ(store->GetCurrentIndexRewardEndGame(), 0);
 }
 
 TEST_F(EndScreenTest, ThePopupOpensEvenWhenTheWinScreenClosesWithinTheSecond) {
