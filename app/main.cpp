@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -52,6 +53,23 @@ long long WallNs() {
 long long gStartNs = 0;
 void StartupMark(const char* what) {
     if (gStartNs > 0) std::printf("startup: %s %.1f ms after exec\n", what, (WallNs() - gStartNs) / 1e6);
+}
+
+// SIGTERM (a desktop session's logout sends it) and SIGINT end the run as quitting
+// does: the frame under way finishes, the run unwinds, what is pending is saved
+// and the game exits 0.
+volatile std::sig_atomic_t gStopSignal = 0;
+void OnStopSignal(int) { gStopSignal = 1; }
+void CatchStopSignals() {
+    struct sigaction sa {};
+    sa.sa_handler = OnStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
+struct StopSignalled {};  // thrown at the end of a frame, caught in main
+void EndOfFrame() {
+    if (gStopSignal) throw StopSignalled{};
 }
 
 struct Options {
@@ -263,11 +281,17 @@ int RunHeadless(const Options& o) {
     moonvale::RegisterBenchCommands(o.bench.frames);
     if (!o.bench.scenes.empty()) {
         // The bench scenes first; a script then measures the game in the same process.
-        int rc = moonvale::RunBench(o.bench, [&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
+        int rc = moonvale::RunBench(o.bench, [&engine] {
+            engine.Tick(mv::Engine::kHeadlessStep);
+            EndOfFrame();
+        });
         if (rc || o.script.empty()) return rc;
     }
     mv::SceneManager::LoadSceneAsync(FirstScene(o));
-    mv::AutomationDriver driver([&engine] { engine.Tick(mv::Engine::kHeadlessStep); });
+    mv::AutomationDriver driver([&engine] {
+        engine.Tick(mv::Engine::kHeadlessStep);
+        EndOfFrame();
+    });
     if (o.autoplay >= 0 && o.script.empty()) return moonvale::AutoPlayer::ForDriver(driver).Play(o.autoplay);
     if (o.script.empty()) {
         // No script: run a minute of game time and stop.
@@ -296,6 +320,7 @@ struct WindowedFrame {
         window.Swap();
         if (startNs > 0) PrintStartup();
         firstDrawn = true;
+        EndOfFrame();
     }
     // With --bench-start-ns: when the first frame was drawn, and the first one
     // with the main scene loaded (the lobby ready, whatever the loading bar shows).
@@ -393,7 +418,13 @@ int main(int argc, char** argv) {
         {.seed = o.seed >= 0 ? static_cast<uint64_t>(o.seed) : std::random_device{}(), .scripted = !o.script.empty()});
     if (!OpenPrefs(o)) return 3;
     SetUpServices(o);
-    const int code = o.headless ? RunHeadless(o) : RunWindowed(o);
+    CatchStopSignals();
+    int code = 0;
+    try {
+        code = o.headless ? RunHeadless(o) : RunWindowed(o);
+    } catch (const StopSignalled&) {
+        code = 0;  // as on quit
+    }
     ShutDownServices();
     mv::AutomationDriver::UnregisterDumpSection("prefs");
     mv::AutomationDriver::UnregisterExitCheck("prefs");

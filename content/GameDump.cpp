@@ -12,6 +12,7 @@
 #include "engine/automation/AutomationDriver.h"
 #include "game/core/GameFSM.h"
 #include "game/core/GameManager.h"
+#include "game/progress/GamePlayManager.h"
 #include "game/progress/PlayerDataManager.h"
 
 namespace moonvale {
@@ -116,6 +117,7 @@ void RegisterGameDump() {
         if (!GameManager::Instance) return nullptr;
         return GameManager::Instance->CurrentLevel();
     });
+    AutomationDriver::RegisterDumpSection("levelStarts", [] { return GamePlayManager::SessionsOpened(); });
     AutomationDriver::RegisterDumpSection("coins", []() -> nlohmann::json {
         if (!PlayerDataManager::Instance) return nullptr;
         return PlayerDataManager::Instance->GetGold();

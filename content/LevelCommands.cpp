@@ -1,7 +1,10 @@
 #include "content/LevelCommands.h"
 
 #include "engine/automation/AutomationDriver.h"
+#include "game/core/GameManager.h"
 #include "game/progress/IPlayerProgressManager.h"
+#include "game/ui/UiController.h"
+#include "game/ui/UiMainLobby.h"
 
 namespace moonvale {
 namespace {
@@ -33,6 +36,9 @@ bool CmdLevel(mv::CommandContext& c) {
     profile.Touch();
     progress->Save();
     c.driver.RunFrames(1);  // the catalogue picks the new current level up on its next frame
+    // The lobby's captions name the new level now, not when the lobby next opens.
+    if (GameManager* gm = GameManager::Instance)
+        if (UiController* ui = gm->UiController(); ui && ui->UiMainLobby) ui->UiMainLobby->RefreshLevelTexts();
     return true;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/automation/AutomationDriver.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
@@ -99,19 +101,43 @@ json Cards(const ActionManager& am) {
             {"faces", faces},
             {"result", c && c->Result}};
 }
+
+json Live(const ActionManager& am) {
+    json out = json::object();
+    const std::pair<const char*, json> members[] = {{"roulette", Roulette(am)}, {"bodyguard", Orchard(am)},
+                                                     {"hunter", Chase(am)},     {"seer", Search(am)},
+                                                     {"lycan", Cards(am)}};
+    for (const auto& [name, value] : members)
+        if (!value.is_null()) out[name] = value;
+    return out;
+}
+
+// The role games' figures as last seen, taken every frame: a game that ends (its
+// set hidden, its scene unloaded) keeps its last figures until the next role
+// scene loads. Null before the first role scene of the run.
+struct RoleGamesSeen : mv::EngineModule {
+    json last;
+    void OnLateFrame() override { Take(); }
+    void Take() {
+        ActionManager* am = ActionManager::manager;
+        if (!am || !mv::SceneManager::GetSceneByBuildIndex(2)) return;
+        if (!last.is_object()) last = json::object();
+        const json live = Live(*am);
+        for (auto it = live.begin(); it != live.end(); ++it) last[it.key()] = *it;
+    }
+};
+RoleGamesSeen& Seen() { return mv::Engine::Get().Module<RoleGamesSeen>(); }
 }  // namespace
 
 void RegisterRoleGamesDump() {
+    static int sceneListener = 0;
+    if (sceneListener) mv::SceneManager::RemoveListener(sceneListener);
+    sceneListener = mv::SceneManager::AddSceneLoaded([](mv::Scene* scene, mv::LoadSceneMode) {
+        if (scene && scene->buildIndex() == 2 && mv::Engine::Exists()) Seen().last = json::object();
+    });
     mv::AutomationDriver::RegisterDumpSection("minigame", []() -> json {
-        ActionManager* am = ActionManager::manager;
-        if (!am || !mv::SceneManager::GetSceneByBuildIndex(2)) return nullptr;
-        json out = json::object();
-        const std::pair<const char*, json> members[] = {{"roulette", Roulette(*am)}, {"bodyguard", Orchard(*am)},
-                                                         {"hunter", Chase(*am)},     {"seer", Search(*am)},
-                                                         {"lycan", Cards(*am)}};
-        for (const auto& [name, value] : members)
-            if (!value.is_null()) out[name] = value;
-        return out;
+        Seen().Take();
+        return Seen().last;
     });
 }
 

@@ -450,6 +450,11 @@ int AutoPlayer::Finish(Try& t) {
 
 int AutoPlayer::Step(Try& t) {
     dump_ = driver_.Dump();
+    // A level started by someone else (a script that finished the last one by hand)
+    // is a new try: the choices made for the old one go with it.
+    const int starts = dump_.value("levelStarts", 0);
+    if (t.levelStarts >= 0 && starts != t.levelStarts && t.result.empty() && t.lobbyLeft) t = Try{};
+    t.levelStarts = starts;
     const Phase p = PhaseOf(dump_);
     if (p != phase_) {
         // What the reward popup pays is its own, not the win's.

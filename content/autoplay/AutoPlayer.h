@@ -69,6 +69,7 @@ private:
         int chestVideos = 0;  // videos asked for in the key chests
         int popupCoinsAt = -1;  // the balance when the reward popup opened
         int popupPaid = 0;      // coins the reward popup paid (a coins-only step)
+        int levelStarts = -1;   // the game's count of level starts this try has seen (-1: none yet)
     };
     enum class Phase { None, Lobby, RoleAction, LineUp, XRay, RoundAsk, Win, Lose, Popup, Chest, Ad };
 

@@ -38,7 +38,9 @@ void AppOpenAdManager::LoadAd() {
     // At most three attempts in a row; each answers later, on the main thread.
     if (numberRequest > 2) return;
     Listen();
+    // The previous ad goes in the platform too, or the platform refuses the new load.
     appOpenAd = false;
+    AppOpenAdPlatform::Destroy();
     mv::Debug::Log("Loading the app open ad.");
     AppOpenAdPlatform::Load();
 }

@@ -159,6 +159,8 @@ void LuckyWheel::Init() {
     const DataLuckyWheel& d = Data();
     for (size_t i = 0; i < listItemRewards.size() && i < d.ListDataRewrds.size(); ++i)
         if (listItemRewards[i]) listItemRewards[i]->Init(d.ListDataRewrds[i]);
+    // First opening: the free spin the game reads by default is stored, as the other wheel keys are.
+    if (Store() && !mv::PlayerPrefs::HasKey("FreeSpin")) Store()->SetFreeSpin(true);
     const bool free = Store() && Store()->GetFreeSpin();
     Shown(objClockFreeSpin.get(), !free);
     InitMilestones();

@@ -1,6 +1,7 @@
 #include "game/investigation/LobbyManager.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Engine.h"
@@ -122,7 +123,8 @@ void LobbyManager::SetUpGame() {
     ShowObject(HintInter, false);
     gm->GameStateController()->ChangeState(GameState::IN_GAME);
     IsDragging = false;
-    SetSkin();
+    // Dressed once, above: a second outfit pass would fill the thought lists twice
+    // and, from the re-drawn levels on, put the record's outfits over the random look.
     timerIsRunning = true;
     timeRemaining = kCountdown;
     UpdateTimeText();
@@ -442,6 +444,13 @@ int LobbyManager::ProcessedCount() const {
     return mapId_ == 0 ? std::max(0, n - 1) : n;
 }
 
+std::span<const std::string> LobbyManager::ThoughtCatalogue(const Suspect& s) const {
+    // On map 0 the catalogue's last entry is never thought of.
+    const auto& sprites = s.SpriteItem.ItemList;
+    const size_t n = mapId_ == 0 && !sprites.empty() ? sprites.size() - 1 : sprites.size();
+    return {sprites.data(), n};
+}
+
 void LobbyManager::DressOutfit(Suspect& s, const Outfit& o, const std::string& c) {
     // Every object of a kind appends the matching sprite once: the thought list
     // repeats an item as often as its kind has variants.
@@ -488,9 +497,7 @@ void LobbyManager::SetSkin() {
         if (!s) continue;
         auto it = level->dictCharacter.find(s->ID);
         Outfit o = it == level->dictCharacter.end() ? Outfit{} : it->second.character;
-        const auto& sprites = s->SpriteItem.ItemList;
-        size_t n = mapId_ == 0 && !sprites.empty() ? sprites.size() - 1 : sprites.size();
-        for (size_t k = 0; k < n; ++k) DressOutfit(*s, o, sprites[k]);
+        for (const std::string& c : ThoughtCatalogue(*s)) DressOutfit(*s, o, c);
         DrawItem(*s, i, lossRule);
     }
 }
@@ -512,7 +519,15 @@ void LobbyManager::RandomSkin() {
         }
         s->ChangeEye(draw(ItemEye));
         s->ChangeMouth(draw(ItemMouth));
-        s->ChangeSkin(draw(ItemSkin));
+        const std::string skin = draw(ItemSkin);
+        s->ChangeSkin(skin);
+        // The thought list names what this look shows, as the outfit pass's does for an outfit.
+        for (const std::string& c : ThoughtCatalogue(*s)) {
+            for (auto* kind : {&s->Hat, &s->Hair, &s->Glass})
+                for (auto& h : *kind)
+                    if (h && h->activeSelf() && h->name() == c) s->ItemThink.push_back(c);
+            if (skin == c) s->ItemThink.push_back(c);
+        }
         DrawItem(*s, i, false);
     }
 }

@@ -3,6 +3,7 @@
 // suspects, shows their evidence, runs the countdown and the video hint, and
 // hands the accused suspect to the verdict.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,8 @@ private:
     void ResumeAfterHint();
     void WireButtons();
     void DressOutfit(Suspect& s, const Outfit& o, const std::string& sprite);
+    // The entries of s's item catalogue its thoughts may name.
+    std::span<const std::string> ThoughtCatalogue(const Suspect& s) const;
     void DrawItem(Suspect& s, int index, bool lossRule);
     int ProcessedCount() const;
     bool TutorialHandShown() const;

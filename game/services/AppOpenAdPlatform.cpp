@@ -46,6 +46,8 @@ void AppOpenAdPlatform::SetListener(EventListener listener) {
 
 void AppOpenAdPlatform::Load() { Attached().Load(AdSlot::AppOpen); }
 
+void AppOpenAdPlatform::Destroy() { Attached().Destroy(AdSlot::AppOpen); }
+
 bool AppOpenAdPlatform::IsLoaded() { return Attached().IsAvailable(AdSlot::AppOpen); }
 
 bool AppOpenAdPlatform::AnyAdShowing() { return Attached().showing().has_value(); }

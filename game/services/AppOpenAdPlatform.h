@@ -26,6 +26,8 @@ public:
 
     // Requests an ad (a request while one is pending joins it).
     static void Load();
+    // Releases the loaded ad (the SDK's destroy); the next load fetches a new one.
+    static void Destroy();
     static bool IsLoaded();
     // Whether any full-screen ad (of any format) is on screen.
     static bool AnyAdShowing();

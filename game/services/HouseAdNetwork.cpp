@@ -17,6 +17,7 @@ HouseAdNetwork::Setup& CurrentSetup() {
     return setup;
 }
 constexpr const char* kNetworkName = "HouseAds";
+constexpr const char* kAlreadyLoaded = "an ad is already loaded";
 
 AdEvent Event(AdEventKind kind, AdSlot slot = AdSlot::Rewarded, std::string placement = {}) {
     AdEvent e;
@@ -97,7 +98,12 @@ void HouseAdNetwork::Deliver(const AdEvent& event) {
 
 void HouseAdNetwork::Load(AdSlot slot) {
     SlotState& s = slots_[Index(slot)];
-    if (s.pending || s.loaded) return;  // joins the pending request; a held ad stays
+    if (s.loaded) {
+        // A held ad stays; the caller hears that this request brought nothing.
+        Raise(Failure(AdEventKind::LoadFailed, slot, "", kAlreadyLoaded));
+        return;
+    }
+    if (s.pending) return;  // joins the pending request
     if (s.retryAt >= 0.f && Now() < s.retryAt) {
         s.wanted = true;  // joins the retry already scheduled after a failure
         return;
@@ -109,19 +115,23 @@ void HouseAdNetwork::Load(AdSlot slot) {
     ++s.requests;
 }
 
+void HouseAdNetwork::Destroy(AdSlot slot) {
+    SlotState& s = slots_[Index(slot)];
+    if (!s.loaded) return;
+    s.loaded = false;
+    Raise(Availability(slot, false));
+}
+
 void HouseAdNetwork::SetFill(AdSlot slot, float fill) {
     SlotState& s = slots_[Index(slot)];
     config_.fill[Index(slot)] = std::clamp(fill, 0.f, 1.f);
     if (fill > 0.f) {
         // A network that fills again answers the next retry at once; videos reload by themselves.
         if (s.retryAt >= 0.f) s.retryAt = Now();
-        else if (slot == AdSlot::Rewarded && initialized_) Load(slot);
+        else if (slot == AdSlot::Rewarded && initialized_ && !s.loaded) Load(slot);
         return;
     }
-    if (s.loaded) {
-        s.loaded = false;
-        Raise(Availability(slot, false));
-    }
+    Destroy(slot);
 }
 
 void HouseAdNetwork::OnFrameStart() {

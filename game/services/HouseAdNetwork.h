@@ -79,7 +79,11 @@ public:
     bool initialized() const { return initialized_; }
     int AddListener(Listener listener);
     void RemoveListener(int id);
+    // Requests an ad. While one is held the request is refused with LoadFailed
+    // ("an ad is already loaded"): release it first to load a new one.
     void Load(AdSlot slot);
+    // Releases the ad held for slot (the SDK's destroy), so the next load fetches anew.
+    void Destroy(AdSlot slot);
     bool IsAvailable(AdSlot slot) const { return slots_[Index(slot)].loaded; }
     // Shows a loaded full-screen ad (ShowFailed when there is none, or one is up).
     void Show(AdSlot slot, const std::string& placement);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/platform/AppEvents.h"
-#include "engine/prefs/PlayerPrefs.h"
+#include "game/services/AdConsent.h"
 #include "game/services/AdManager.h"
 #include "game/services/AnalyticsRevenueAds.h"
 #include "game/services/MevaltAdManager.h"
@@ -20,17 +20,22 @@ void MediationController::OnEnable() {
         if (e == mv::AppEvent::Pause || e == mv::AppEvent::Resume)
             Log(std::string("application ") + (e == mv::AppEvent::Pause ? "paused" : "resumed"));
     });
+    // The player's answer reaches the network at once, not at the next start.
+    consentListener_ = AdConsent::AddListener([](bool agreed) {
+        if (mv::Engine::Exists()) Network().SetConsent(agreed);
+    });
 }
 
 void MediationController::OnDisable() {
     if (!listener_) return;
     if (mv::Engine::Exists()) Network().RemoveListener(listener_);
     mv::AppEvents::RemoveListener(appListener_);
-    listener_ = appListener_ = 0;
+    AdConsent::RemoveListener(consentListener_);
+    listener_ = appListener_ = consentListener_ = 0;
 }
 
 void MediationController::Init() {
-    Network().SetConsent(mv::PlayerPrefs::GetInt("agreeGDPR", 0) == 1);
+    Network().SetConsent(AdConsent::Agreed());
     Network().Init();
 }
 
@@ -95,7 +100,8 @@ void MediationController::InterstitialAdClosedEvent() {
 
 void MediationController::InterstitialAdLoadFailedEvent(const std::string& error) {
     Log("interstitial load failed: " + error);
-    LoadInterstitial();  // the network waits out its back-off first
+    // The network waits out its back-off first; a request refused over a held ad needs none.
+    if (!IsLoadInterstitial()) LoadInterstitial();
 }
 
 void MediationController::InterstitialAdShowFailedEvent(const std::string& error) {

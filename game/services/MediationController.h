@@ -45,6 +45,7 @@ private:
     void OnNetworkEvent(const AdEvent& e);
     int listener_ = 0;
     int appListener_ = 0;
+    int consentListener_ = 0;
     int rewards_ = 0;
 };
 

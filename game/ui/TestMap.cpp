@@ -22,8 +22,10 @@ glm::vec3 TestMap::PointerWorld() const {
         p = {c.x / size.x * tex->width(), (1.f - c.y / size.y) * tex->height()};
     }
     mv::Ray ray = camera->ScreenPointToRay(p);
+    // The map's own plane: the height the rig stands at (the map may sit anywhere).
+    const float plane = transform().position().y;
     if (std::abs(ray.direction.y) < 1e-5f) return ray.origin;
-    return ray.GetPoint(-ray.origin.y / ray.direction.y);
+    return ray.GetPoint((plane - ray.origin.y) / ray.direction.y);
 }
 
 float TestMap::GlideDistance(float speed) const {
@@ -62,11 +64,15 @@ void TestMap::Update() {
     tween.Kill();
     _isDragEnable = true;
     if (!virtualCamera || !virtualCamera->activeInHierarchy()) return;
+    // The map follows the finger one to one: the rig moves by what the finger's
+    // ground point moved, so the point taken stays under the finger. At an end
+    // the rig stops and the finger's new point is taken, so a turn back moves
+    // the map at once.
     directionMove = _touchStart - PointerWorld();
     const float dt = mv::Time::unscaledDeltaTime();
     _speedDragCurrent = glm::length(directionMove) * 100.f * dt;
-    const glm::vec3 step{directionMove.x * 7.f, directionMove.y * 3.5f, directionMove.z * 7.f};
-    transform().SetPosition(Clamped(transform().position() + step * dt));
+    transform().SetPosition(Clamped(transform().position() + directionMove));
+    _touchStart = PointerWorld();
 }
 
 }  // namespace moonvale

@@ -1,5 +1,6 @@
 #pragma once
-// The map's camera rig: dragging pans it over the table, letting go glides on
+// The map's camera rig: dragging pans it over the table (the table follows the
+// finger one to one), letting go glides on
 // for two seconds in the drag's direction, as far as the drag was fast. Touches
 // over the map's buttons leave it alone. The rig stays over the table.
 #include <glm/glm.hpp>
@@ -35,7 +36,7 @@ public:
     glm::vec3 Clamped(glm::vec3 position) const;
 
 private:
-    // The pointer's point on the table (y = 0) through the camera.
+    // The pointer's point on the map's plane (the rig's height) through the camera.
     glm::vec3 PointerWorld() const;
     void Release();
 };

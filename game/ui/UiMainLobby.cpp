@@ -132,21 +132,23 @@ const Level* UiMainLobby::LastLevelRecord() const {
 }
 
 void UiMainLobby::ShowLevel(bool show) {
-    const Level* level = LastLevelRecord();
-    if (!level) return;
-    if (currentLevel) currentLevel->SetText(Day(*level));
-    if (txtTitleLevel) txtTitleLevel->SetText("Who is the " + RoleName(level->Role) + "?");
+    if (!RefreshLevelTexts()) return;
     SetShown(CurrentLevel.get(), show);
 }
 
 void UiMainLobby::ShowLevelLobby(bool show) {
-    const Level* level = LastLevelRecord();
-    if (!level) return;
+    if (!RefreshLevelTexts()) return;
     SetShown(TitleLevel.get(), false);
-    if (currentLevelLobby) {
-        SetShown(currentLevelLobby, show);
-        currentLevelLobby->SetText(Day(*level));
-    }
+    SetShown(currentLevelLobby, show);
+}
+
+bool UiMainLobby::RefreshLevelTexts() {
+    const Level* level = LastLevelRecord();
+    if (!level) return false;
+    if (currentLevel) currentLevel->SetText(Day(*level));
+    if (currentLevelLobby) currentLevelLobby->SetText(Day(*level));
+    if (txtTitleLevel) txtTitleLevel->SetText("Who is the " + RoleName(level->Role) + "?");
+    return true;
 }
 
 void UiMainLobby::ShowLevelTitle(bool show) { SetShown(TitleLevel.get(), show); }

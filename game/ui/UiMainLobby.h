@@ -55,6 +55,8 @@ public:
     void ShowAniHide();
     void ShowLevel(bool show);
     void ShowLevelLobby(bool show);
+    // The captions naming the last level ("Day N", its title) from the profile; false without its record.
+    bool RefreshLevelTexts();
     void ShowLevelTitle(bool show);
     void InitTut();
     mv::Routine EndTut();

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/AppOpenAdManager.h"
+#include "game/services/AdConsent.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdPresenter.h"
 #include "game/services/HouseAdNetwork.h"
@@ -62,6 +63,16 @@ protected:
         Frames(2);
     }
     AdPresenter& Presenter() { return *AdManager::Live()->GetComponent<AdPresenter>(); }
+    // The ads started and the app-open ad loaded, as the loading screen loads it.
+    AppOpenAdManager& AppOpenLoaded() {
+        Started(1.f, 1.f);
+        AppOpenAdManager& appOpen = *AppOpenAdManager::Instance();
+        appOpen.isShowingAd = false;
+        appOpen.numberRequest = 0;
+        appOpen.LoadAd();
+        Seconds(1.f);
+        return appOpen;
+    }
 };
 
 struct RewardCase {
@@ -252,6 +263,30 @@ TEST_F(AdsTest, RevenueFollowsCountryAndConsent) {
         EXPECT_NEAR(table.Revenue(c.slot, c.country, c.consent), c.dollars, 1e-9) << AdSlotName(c.slot) << c.country;
 }
 
+// The consent answer reaches the network in the same run: the next impression is
+// booked at the rate of the answer just given, not of the one read at the start.
+TEST_F(AdsTest, AConsentAnswerSetsTheRateOfTheSameRunsNextImpression) {
+    struct Case { const char* what; std::vector<bool> answers; bool booked; };
+    const Case cases[] = {
+        {"agreed", {true}, true},
+        {"agreed then refused", {true, false}, false},
+    };
+    std::string warning;
+    const AdRevenueTable table = AdRevenueTable::Load(warning);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Started(1.f, 1.f);  // no answer yet at the start: no consent
+        for (bool agreed : c.answers) AdConsent::Answer(agreed);
+        MevaltAdManager::ShowAdsReward({}, "video_help", true);
+        Frames(2);
+        WatchToTheEnd();
+        EXPECT_NEAR(Net().revenue(AdSlot::Rewarded), table.Revenue(AdSlot::Rewarded, Net().config().country, c.booked),
+                    1e-9);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(AdsTest, ImpressionsReachTheGameAndTheirFile) {
     mv::PlayerPrefs::SetInt("agreeGDPR", 1);
     Started(1.f, 1.f);
@@ -383,13 +418,54 @@ TEST_F(AdsTest, EveryFullScreenAdCanBeClosedAfterTheSkipTime) {
     }
 }
 
-TEST_F(AdsTest, NoAppOpenAdOverAVideoStillOnScreen) {
-    Started(1.f, 1.f);
-    AppOpenAdManager& appOpen = *AppOpenAdManager::Instance();
-    appOpen.isShowingAd = false;
-    appOpen.numberRequest = 0;
-    appOpen.LoadAd();
+// Loading the app-open ad again while the network still holds the last one (the
+// settings' home button runs the launch again): the old ad is released there
+// too, a new one loads, and the next foreground shows it.
+TEST_F(AdsTest, ALaunchAgainReleasesTheHeldAppOpenAdAndLoadsANewOne) {
+    AppOpenAdManager& appOpen = AppOpenLoaded();
+    ASSERT_TRUE(appOpen.appOpenAd);
+    ASSERT_TRUE(Net().IsAvailable(AdSlot::AppOpen));
+    const int before = Net().requests(AdSlot::AppOpen);
+    appOpen.LoadAd();  // the new loading screen's start
+    EXPECT_FALSE(Net().IsAvailable(AdSlot::AppOpen)) << "the dropped ad is released in the network";
     Seconds(1.f);
+    EXPECT_EQ(Net().requests(AdSlot::AppOpen), before + 1);
+    EXPECT_TRUE(appOpen.appOpenAd);
+    appOpen.ShowAdIfAvailable();  // back to the foreground
+    Frames(2);
+    ASSERT_TRUE(Net().showing());
+    EXPECT_EQ(Net().showing()->slot, AdSlot::AppOpen);
+}
+
+// A load asked for while the network holds an ad of that format is refused, and
+// the one who asked hears it: a failure event, the held ad kept, no request made
+// and (for the interstitial, whose failures ask again) no endless round of them.
+TEST_F(AdsTest, ALoadOverAHeldAdAnswersWithAFailure) {
+    for (AdSlot slot : {AdSlot::Interstitial, AdSlot::Rewarded, AdSlot::AppOpen}) {
+        SCOPED_TRACE(AdSlotName(slot));
+        Started(1.f, 1.f);
+        Net().SetFill(AdSlot::AppOpen, 1.f);
+        Net().Load(AdSlot::AppOpen);
+        Seconds(1.f);
+        ASSERT_TRUE(Net().IsAvailable(slot));
+        std::vector<std::string> failures;
+        const int id = Net().AddListener([&failures, slot](const AdEvent& e) {
+            if (e.kind == AdEventKind::LoadFailed && e.slot == slot) failures.push_back(e.error);
+        });
+        const int requests = Net().requests(slot);
+        Net().Load(slot);
+        Seconds(3.f);
+        EXPECT_EQ(failures, std::vector<std::string>{"an ad is already loaded"});
+        EXPECT_TRUE(Net().IsAvailable(slot));
+        EXPECT_EQ(Net().requests(slot), requests);
+        Net().RemoveListener(id);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(AdsTest, NoAppOpenAdOverAVideoStillOnScreen) {
+    AppOpenAdManager& appOpen = AppOpenLoaded();
     ASSERT_TRUE(appOpen.appOpenAd);
     MevaltAdManager::ShowAdsReward({}, "video_help", true);
     Frames(2);

@@ -11,6 +11,9 @@
 #include "BuildPaths.h"
 #include "content/Boot.h"
 #include "content/autoplay/AutoPlayer.h"
+#include "engine/automation/AutomationDriver.h"
+#include "game/core/GameManager.h"
+#include "game/investigation/LobbyManager.h"
 #include "game/investigation/Suspect.h"
 #include "tests/support/LevelFixture.h"
 #include "tests/support/UiFixture.h"
@@ -169,5 +172,34 @@ TEST_P(AutoPlayerTimesUp, TheTimesUpCardIsAnsweredAndTheLevelGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Answers, AutoPlayerTimesUp,
                          ::testing::Values(TimesUp{"video=no", false}, TimesUp{"video=yes", true}),
                          [](const ::testing::TestParamInfo<TimesUp>& i) { return i.param.clueShown ? "Video" : "NoThanks"; });
+
+// A level that someone else started (a script that played the last one on by
+// hand, here a second player) is a new try for the player: it plays that level
+// with its set choices, not the one it had picked for the level before.
+TEST_F(AutoPlayerLineup, ALevelStartedByAScriptIsANewTry) {
+    Play(6);
+    bool decided = false;
+    moonvale::Pick pickOnSeven = moonvale::Pick::Wrong;
+    mv::AutomationDriver driver([&] {
+        Frames(1);
+        moonvale::LobbyManager* l = moonvale::LobbyManager::instance.get();
+        if (!decided && l && l->End && moonvale::GameManager::Instance->CurrentLevel() == 7) {
+            decided = true;
+            pickOnSeven = moonvale::LobbyManager::accusation.pick;
+        }
+    });
+    moonvale::AutoPlayer player(driver, 4), script(driver, 9);
+    ASSERT_TRUE(player.SetChoices({"accuse=culprit", "action=win", "answers=right", "video=no"}));
+    ASSERT_TRUE(script.SetChoices({"accuse=culprit", "action=win", "answers=right", "video=no"}));
+    ASSERT_EQ(player.PlayTo("AccuseBtn", 300.f), moonvale::AutoPlayer::kOk) << player.failure;
+    // By hand: level 6 accused and won, back to the lobby, level 7 started and a suspect picked.
+    ASSERT_EQ(script.PlayTo("btnHide", 600.f), moonvale::AutoPlayer::kOk) << script.failure;
+    ASSERT_EQ(script.PlayTo("AccuseBtn", 600.f), moonvale::AutoPlayer::kOk) << script.failure;
+    ASSERT_EQ(moonvale::GameManager::Instance->CurrentLevel(), 7);
+    EXPECT_EQ(player.PlayTo("btnHide", 600.f), moonvale::AutoPlayer::kOk) << player.failure;
+    EXPECT_TRUE(decided);
+    EXPECT_EQ(pickOnSeven, moonvale::Pick::Right) << "the culprit of level 7 is accused";
+    EXPECT_EQ(moonvale::GameManager::Instance->CurrentLevel(), 8);
+}
 
 }  // namespace

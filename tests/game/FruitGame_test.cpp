@@ -1,5 +1,9 @@
 // The Bodyguard's fruit game in the real role-action scene: what a drop costs,
 // how fast each fruit falls, the drag, the tutorial level and the end.
+#include <functional>
+
+#include "content/RoleGamesDump.h"
+#include "engine/automation/AutomationDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefab.h"
@@ -256,6 +260,32 @@ TEST_F(ShieldTest, ALongDragKeepsTheShieldOverTheLawn) {
     Drag({1000.f, 1500.f}, {0.f, 1500.f}, 20);
     Frames(30);
     EXPECT_NEAR(X(g), Guardian::kShieldLow, 0.05f);
+}
+
+// The "minigame" dump keeps the Bodyguard's last figures after its game ends and
+// its scene goes, until the next role scene loads.
+TEST_F(FruitGameTest, TheDumpKeepsTheLastGamesFiguresUntilTheNextRoleScene) {
+    RegisterRoleGamesDump();
+    mv::AutomationDriver driver([this] { Frames(1); });
+    Bodyguard& b = OpenGame(7);
+    Seconds(2.f);
+    ASSERT_GT(b.spawned(), 1);
+    const int spawned = b.spawned();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the game's set hidden", [this] { Am().Bodyguard->SetActive(false); }},
+        {"the role scene unloaded", [] { mv::SceneManager::UnloadSceneAsync(2); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        Frames(2);
+        const nlohmann::json dump = driver.Dump()["minigame"];
+        ASSERT_TRUE(dump.contains("bodyguard")) << what << ": " << dump.dump();
+        EXPECT_EQ(dump["bodyguard"]["spawned"], spawned) << what;
+        EXPECT_TRUE(dump["bodyguard"]["dropped"].is_number()) << what;
+    }
+    mv::SceneManager::LoadSceneAsync(2, mv::LoadSceneMode::Additive);
+    Frames(2);
+    EXPECT_FALSE(driver.Dump()["minigame"].contains("bodyguard")) << "a new role scene starts afresh";
 }
 
 }  // namespace

@@ -326,4 +326,61 @@ TEST_F(LineupTest, ALaterLevelKeepsTheCulpritTheRoleActionDrewWhenItsSceneLoads)
     EXPECT_EQ(r.ItemRoler, clues);
 }
 
+// ---- Dressing at set-up -----------------------------------------------------------
+
+// The suspects the dressing passes take: all but the hint giver on map 0.
+static int Dressed(LobbyManager& lobby) {
+    const int n = static_cast<int>(lobby.listSuspect.size());
+    return lobby.MapId() == 0 ? n - 1 : n;
+}
+
+// Set-up dresses the line-up once: every thought list holds what one outfit pass gives.
+TEST_F(LineupTest, SetUpFillsTheThoughtListsWithOnePassOnly) {
+    for (int level : {5, 15, 26}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        LobbyManager& lobby = Play(level);
+        std::vector<std::vector<std::string>> atSetUp;
+        for (int i = 0; i < Dressed(lobby); ++i) atSetUp.push_back(At(lobby, i).ItemThink);
+        for (int i = 0; i < Dressed(lobby); ++i) At(lobby, i).ItemThink.clear();
+        lobby.SetSkin();
+        bool any = false;
+        for (int i = 0; i < Dressed(lobby); ++i) {
+            EXPECT_EQ(atSetUp[static_cast<size_t>(i)], At(lobby, i).ItemThink) << "suspect " << i;
+            any = any || !At(lobby, i).ItemThink.empty();
+        }
+        EXPECT_TRUE(any) << "the level's outfits name none of the catalogue's items";
+        TearDown();
+        SetUp();
+    }
+}
+
+// From the re-drawn levels on the random look is what the suspects wear: no outfit
+// pass puts the record's hats back over it, and the thoughts name what is shown.
+TEST_F(LineupTest, FromTheRedrawnLevelsTheRandomLookStays) {
+    for (int level : {Level::kRedrawnFrom, 30, 31, 40}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        LobbyManager& lobby = Play(level);
+        const Level& r = Record();
+        int asRecorded = 0;
+        for (int i = 0; i < Dressed(lobby); ++i) {
+            Suspect& s = At(lobby, i);
+            const std::string& hat = r.dictCharacter.at(s.ID).character.Hat;
+            bool same = true;
+            for (auto& h : s.Hat)
+                if (h && h->activeSelf() != (!hat.empty() && h->name() == hat)) same = false;
+            asRecorded += same;
+            for (const std::string& thought : s.ItemThink) {
+                if (thought.rfind("Skin", 0) == 0) continue;  // the body's skin, not an object
+                bool shown = false;
+                for (auto* kind : {&s.Hat, &s.Hair, &s.Glass})
+                    for (auto& h : *kind) shown = shown || (h && h->activeSelf() && h->name() == thought);
+                EXPECT_TRUE(shown) << "suspect " << i << " thinks of " << thought << " and shows none";
+            }
+        }
+        EXPECT_LT(asRecorded, Dressed(lobby)) << "every suspect wears the record's hats";
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/LevelCommands.h"
+#include "engine/automation/AutomationDriver.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -375,6 +378,22 @@ TEST_F(LobbyTest, BannerKeepsItsTextWhenHidden) {
     EXPECT_TRUE(Shown(tut.TexTutMove.get()));
     tut.SetActive(false);
     EXPECT_FALSE(Shown(tut.TexTutMove.get()));
+}
+
+// The driver's "level N" moves the profile on; the lobby on show names the new level at once.
+TEST_F(LobbyTest, TheLevelCommandRenamesTheLobbysDayAtOnce) {
+    MainScene();
+    moonvale::RegisterLevelCommands();
+    mv::AutomationDriver driver([this] { Frames(1); });
+    ASSERT_TRUE(Lobby().IsShow());
+    ASSERT_EQ(Lobby().currentLevelLobby->text(), "Day 1");
+    for (int level : {4, 9, 2}) {
+        std::string error;
+        bool quit = false;
+        ASSERT_TRUE(driver.Execute("level " + std::to_string(level), 1, error, quit)) << error;
+        EXPECT_EQ(Lobby().currentLevelLobby->text(), "Day " + std::to_string(level));
+        EXPECT_EQ(Lobby().currentLevel->text(), "Day " + std::to_string(level));
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -451,6 +452,15 @@ TEST_F(WheelTest, VideoSpinsRefillOnTheNextCalendarDay) {
     Clock::Advance(86400);
     Open();
     EXPECT_EQ(wheel->txtNumberDaily->text(), "3");
+}
+
+// The free spin the wheel offers on a first opening is stored then, as the wheel's other keys are.
+TEST_F(WheelTest, FirstOpeningStoresTheFreeSpin) {
+    ASSERT_FALSE(mv::PlayerPrefs::HasKey("FreeSpin"));
+    Open();
+    ASSERT_TRUE(mv::PlayerPrefs::HasKey("FreeSpin"));
+    EXPECT_EQ(mv::PlayerPrefs::GetInt("FreeSpin", -1), 1);
+    EXPECT_TRUE(FreeUsable());
 }
 
 }  // namespace

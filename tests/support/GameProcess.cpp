@@ -1,5 +1,6 @@
 #include "tests/support/GameProcess.h"
 
+#include <thread>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -82,6 +83,17 @@ GameRun GameProcess::Collect(int status) {
 GameRun GameProcess::Kill() {
     kill(child_, SIGKILL);
     return Wait();
+}
+
+GameRun GameProcess::Signal(int sig, std::chrono::seconds timeout) {
+    kill(child_, sig);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (waitpid(child_, &status, WNOHANG) == child_) return Collect(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return Kill();
 }
 
 GameRun GameProcess::Wait() {

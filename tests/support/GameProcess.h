@@ -4,6 +4,7 @@
 // and Kill() let a test end a run at an instant of its choosing (kill -9).
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ public:
     // Starts a headless scripted run and returns at once; Kill() ends it with SIGKILL.
     void Start(const std::string& script, const std::vector<std::string>& extra = {});
     GameRun Kill();
+    // Sends sig to a started run and waits for it to end; one still running after
+    // timeout is killed (SIGKILL, as the result then says).
+    GameRun Signal(int sig, std::chrono::seconds timeout);
     // Waits for a started run to end by itself.
     GameRun Wait();
     // Waits at most seconds; a run still going then is killed and nothing returned.
