@@ -106,7 +106,7 @@ TEST_F(FruitGameTest, BodyguardHelpsSlowEachNewFruitOnceWhileTheLabelAddsTwentyP
     ActionManager& am = Open(Role::Bodyguard, 7);
     am.countdown = true;
     am.health = 1.f;
-    EXPECT_NEAR(FallSpeed(Drop(4.f)), 4.f, 0.02f) << "before any help";
+    EXPECT_NEAR(FallSpeed(Drop(5.f)), 5.f, 0.02f) << "before any help";
     const struct { int count; const char* label; } helps[] = {{1, "Slow 20 %"}, {2, "Slow 40 %"}};
     for (auto h : helps) {
         SCOPED_TRACE(testing::Message() << "help " << h.count);
@@ -115,7 +115,7 @@ TEST_F(FruitGameTest, BodyguardHelpsSlowEachNewFruitOnceWhileTheLabelAddsTwentyP
         EXPECT_TRUE(am.BonusSpeed);
         EXPECT_EQ(am.Slow->text(), h.label);
         EXPECT_TRUE(am.Slow->gameObject()->activeInHierarchy());
-        EXPECT_NEAR(FallSpeed(Drop(4.f)), 4.f - MevaltObstacle::kHelpSlow, 0.02f);
+        EXPECT_NEAR(FallSpeed(Drop(5.f)), 5.f - MevaltObstacle::kHelpSlow, 0.02f);
     }
 }
 
