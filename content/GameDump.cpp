@@ -25,22 +25,29 @@ nlohmann::json StateOrNull() {
 }
 std::string Text(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
-// A value of the dump: a member name, or a JSON pointer ("/prefs/GOLD"). False, with
+// The word a script writes for a member the dump does not have.
+constexpr const char* kMissing = "missing";
+
+enum class Found { Value, Missing, Error };
+
+// A value of the dump: a member name, or a JSON pointer ("/prefs/GOLD"). Error, with
 // error set, for a pointer that does not parse ("/a~2") or indexes out of all reason.
-bool Member(const mv::AutomationDriver& driver, const std::string& path, nlohmann::json& out, std::string& error) {
+Found Member(const mv::AutomationDriver& driver, const std::string& path, nlohmann::json& out, std::string& error) {
     nlohmann::json dump = driver.Dump();
     out = nullptr;
     if (path.empty() || path[0] != '/') {
-        if (dump.contains(path)) out = dump.at(path);
-        return true;
+        if (!dump.contains(path)) return Found::Missing;
+        out = dump.at(path);
+        return Found::Value;
     }
     try {
         auto ptr = nlohmann::json::json_pointer(path);
-        if (dump.contains(ptr)) out = dump.at(ptr);
-        return true;
+        if (!dump.contains(ptr)) return Found::Missing;
+        out = dump.at(ptr);
+        return Found::Value;
     } catch (const nlohmann::json::exception& e) {
         error = "not a usable JSON pointer '" + path + "': " + e.what();
-        return false;
+        return Found::Error;
     }
 }
 
@@ -58,46 +65,79 @@ bool Expected(const std::string& text, nlohmann::json& out, std::string& error) 
     }
 }
 
+// One look at a member against the expected value (the word missing: no such member).
+struct Check {
+    std::string member;
+    bool wantMissing = false;
+    nlohmann::json expected;
+    nlohmann::json actual;
+    Found found = Found::Missing;
+
+    // False, with error set, for arguments no look can satisfy.
+    bool Parse(const std::string& memberArg, const std::string& expectedArg, std::string& error) {
+        member = memberArg;
+        wantMissing = expectedArg == kMissing;
+        return wantMissing || Expected(expectedArg, expected, error);
+    }
+    bool Holds(const mv::AutomationDriver& driver, std::string& error) {
+        found = Member(driver, member, actual, error);
+        if (found == Found::Error) return false;
+        return wantMissing ? found == Found::Missing : found == Found::Value && actual == expected;
+    }
+    std::string Want() const { return wantMissing ? kMissing : Text(expected); }
+    std::string Got() const { return found == Found::Missing ? "missing (no such member in the dump)" : Text(actual); }
+};
+
 // expect-dump MEMBER VALUE
 bool CmdExpectDump(mv::CommandContext& c) {
     if (c.args.size() != 3) {
-        c.error = "usage: expect-dump MEMBER VALUE";
+        c.error = "usage: expect-dump MEMBER VALUE|missing";
         return false;
     }
-    nlohmann::json actual, expected;
+    Check check;
     std::string why;
-    if (!Expected(c.args[2], expected, why) || !Member(c.driver, c.args[1], actual, why)) {
+    if (!check.Parse(c.args[1], c.args[2], why)) {
         c.error = "expect-dump: " + why;
         return false;
     }
-    if (actual == expected) return true;
-    c.error = "expect-dump " + c.args[1] + ": expected " + Text(expected) + ", got " + Text(actual);
+    if (check.Holds(c.driver, why)) return true;
+    if (check.found == Found::Error) c.error = "expect-dump: " + why;
+    else c.error = "expect-dump " + check.member + ": expected " + check.Want() + ", got " + check.Got();
     return false;
 }
 
-// until-dump MEMBER VALUE [SECONDS]: runs frames until the member has the value.
+// until-dump MEMBER VALUE [SECONDS]: runs frames until the member has the value (a member
+// that is not there yet may still come).
 bool CmdUntilDump(mv::CommandContext& c) {
     float seconds = 10.f;
     if (c.args.size() < 3 || c.args.size() > 4) {
-        c.error = "usage: until-dump MEMBER VALUE [SECONDS]";
+        c.error = "usage: until-dump MEMBER VALUE|missing [SECONDS]";
         return false;
     }
     if (c.args.size() == 4 && !mv::AutomationDriver::ParseSeconds(c.args[3], seconds)) {
         c.error = "until-dump: SECONDS must be a number from 0 to 86400";
         return false;
     }
-    nlohmann::json expected, actual;
+    Check check;
     std::string why;
-    const std::string member = c.args[1];
-    if (!Expected(c.args[2], expected, why) || !Member(c.driver, member, actual, why)) {
+    if (!check.Parse(c.args[1], c.args[2], why)) {
         c.error = "until-dump: " + why;
         return false;
     }
     auto& driver = c.driver;
-    if (driver.RunUntil([&] { return Member(driver, member, actual, why) && actual == expected; }, seconds)) return true;
+    bool bad = false;
+    // A pointer that does not parse ends the wait at once.
+    if (driver.RunUntil([&] { return check.Holds(driver, why) || (bad = check.found == Found::Error); }, seconds) &&
+        !bad)
+        return true;
+    if (bad) {
+        c.error = "until-dump: " + why;
+        return false;
+    }
     char secs[32];
     std::snprintf(secs, sizeof secs, "%.1f", seconds);
-    c.error = "until-dump " + member + ": still " + Text(actual) + " after " + secs + " s";
+    c.error = "until-dump " + check.member + ": still " + check.Got() + " after " + secs + " s (expected " +
+              check.Want() + ")";
     return false;
 }
 

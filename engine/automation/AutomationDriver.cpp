@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasScaler.h"
@@ -136,7 +137,12 @@ struct CoreCommands {
 };
 }  // namespace
 
-AutomationDriver::AutomationDriver(FrameFn frame) : frame_(std::move(frame)) { static CoreCommands once; }
+AutomationDriver::AutomationDriver(FrameFn frame) : frame_(std::move(frame)) {
+    static CoreCommands once;
+    // Commands tell a name no object has had in this run (a typo, a renamed element) from
+    // an element that is only gone.
+    GameObject::RememberNames();
+}
 
 void AutomationDriver::RegisterCommand(const std::string& name, Command cmd) {
     static CoreCommands once;

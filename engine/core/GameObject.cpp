@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -8,8 +9,34 @@
 
 namespace mv {
 
-GameObject::GameObject(const std::string& name) : name_(name), transform_(this) {}
+namespace {
+bool g_rememberNames = false;
+std::unordered_set<std::string>& GivenNames() {
+    static std::unordered_set<std::string> names;
+    return names;
+}
+void Remember(const std::string& name) {
+    if (g_rememberNames) GivenNames().insert(name);
+}
+}  // namespace
+
+GameObject::GameObject(const std::string& name) : name_(name), transform_(this) { Remember(name_); }
 GameObject::~GameObject() = default;
+
+void GameObject::SetName(const std::string& n) {
+    name_ = n;
+    Remember(name_);
+}
+
+void GameObject::RememberNames() {
+    if (g_rememberNames) return;
+    g_rememberNames = true;
+    if (!Engine::Exists()) return;
+    for (auto& s : Engine::Get().scenes())
+        for (auto& o : s->objects()) Remember(o->name());
+}
+
+bool GameObject::NameWasGiven(const std::string& name) { return GivenNames().count(name) > 0; }
 
 GameObject* GameObject::Create(const std::string& name) {
     Scene* scene = Engine::Get().CreationScene();

@@ -22,7 +22,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(const std::string& n) { name_ = n; }
+    void SetName(const std::string& n);
     const std::string& tag() const { return tag_; }
     void SetTag(const std::string& t) { tag_ = t; }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
@@ -54,6 +54,11 @@ public:
 
     // By name or path ("Canvas/Panel/Button"), among active objects of loaded scenes.
     static GameObject* Find(const std::string& nameOrPath);
+    // Once on, every name an object of a loaded scene has had is kept (those already there
+    // too), so the automation driver can tell a name no object ever had from one that is
+    // gone. Off by default: nothing is kept.
+    static void RememberNames();
+    static bool NameWasGiven(const std::string& name);
     // The prefab this object was built from, if any.
     const std::shared_ptr<const Prefab>& prefab() const { return prefab_; }
 

@@ -38,6 +38,26 @@ bool PathEndsWith(const std::string& path, const std::string& suffix) {
            path[path.size() - suffix.size() - 1] == '/';
 }
 
+// Empty when every name of the key has been some object's in this run; else why the key
+// names nothing, so that a typo or a renamed element fails rather than reads as hidden.
+std::string NeverNamed(const std::string& key) {
+    size_t start = 0;
+    for (;;) {
+        size_t slash = key.find('/', start);
+        std::string part = key.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty() && !GameObject::NameWasGiven(part))
+            return "no element of the loaded scenes has had the name " + Quote(part) + " in this run";
+        if (slash == std::string::npos) return "";
+        start = slash + 1;
+    }
+}
+
+// The error for a key that finds no element now.
+std::string NotFound(const std::string& key) {
+    std::string never = NeverNamed(key);
+    return never.empty() ? Quote(key) + " not found" : never;
+}
+
 glm::vec4 Visible(const UiNode& n) {
     glm::vec4 b = n.bounds, area{0.f, 0.f, n.placement.canvasSize.x, n.placement.canvasSize.y};
     if (n.clip.rect) area = n.clip.rectArea;
@@ -99,7 +119,7 @@ void TapAt(CommandContext& c, glm::vec2 canvasPoint) {
 
 bool TapSceneObject(CommandContext& c, const std::string& name) {
     GameObject* go = GameObject::Find(name);
-    if (!go) return Fail(c, "tap: " + Quote(name) + " not found");
+    if (!go) return Fail(c, "tap: " + NotFound(name));
     Camera* cam = Camera::main();
     if (!cam) return Fail(c, "tap: " + Quote(name) + " is not UI and there is no main camera");
     // Aim at the collider's centre when it has one: that is what a finger taps.
@@ -142,7 +162,10 @@ bool CmdTap(CommandContext& c) {
 bool CmdTapIf(CommandContext& c) {
     if (c.args.size() != 2) return Fail(c, "usage: tap-if NAME|PATH");
     GameObject* el = UiAutomation::FindElement(c.args[1]);
-    if (!el) return true;
+    if (!el) {
+        if (std::string never = NeverNamed(c.args[1]); !never.empty()) return Fail(c, "tap-if: " + never);
+        return true;
+    }
     auto& ui = Engine::Get().Module<UiSystem>();
     std::vector<UiNode> nodes = ui.Collect();
     const UiNode* n = NodeOf(nodes, el);
@@ -172,7 +195,10 @@ bool CmdUntil(CommandContext& c) {
         why = el ? UiAutomation::WhyHidden(el) : "not found";
         return why.empty() == wantVisible;
     };
-    if (c.driver.RunUntil(state, seconds)) return true;
+    const bool settled = c.driver.RunUntil(state, seconds);
+    // A name nothing has had reads as hidden at once: that is a wrong name, not an answer.
+    if (std::string never = NeverNamed(name); !never.empty()) return Fail(c, "until: " + never);
+    if (settled) return true;
     char secs[32];
     std::snprintf(secs, sizeof secs, "%g", seconds);
     if (wantVisible) return Fail(c, "until: " + Quote(name) + " not visible after " + secs + " s (" + why + ")");
@@ -184,7 +210,7 @@ bool ExpectInteractable(CommandContext& c) {
     const std::string& name = c.args[1];
     if (c.args[3] != "true" && c.args[3] != "false") return Fail(c, "usage: expect NAME interactable true|false");
     GameObject* el = UiAutomation::FindElement(name);
-    if (!el) return Fail(c, "expect: " + Quote(name) + " not found");
+    if (!el) return Fail(c, "expect: " + NotFound(name));
     std::vector<UiNode> nodes = Engine::Get().Module<UiSystem>().Collect();
     const UiNode* n = NodeOf(nodes, el);
     std::string why = Hidden(n, el);
@@ -209,7 +235,7 @@ bool CmdExpect(CommandContext& c) {
         return Fail(c, "usage: expect NAME text \"...\" | expect NAME interactable true|false");
     const std::string& name = c.args[1];
     GameObject* el = UiAutomation::FindElement(name);
-    if (!el) return Fail(c, "expect: " + Quote(name) + " not found");
+    if (!el) return Fail(c, "expect: " + NotFound(name));
     Text* t = el->GetComponent<Text>();
     if (!t) t = el->GetComponentInChildren<Text>(true);
     if (!t) return Fail(c, "expect: " + Quote(name) + " has no Text");

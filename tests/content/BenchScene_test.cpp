@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -125,7 +126,9 @@ TEST_F(BenchSceneTest, FiguresFaceTheWayTheyWalk) {
 TEST_F(BenchSceneTest, EachFigureWearsAMaterialOfItsOwn) {
     Load("reference");
     std::set<const mv::Material*> materials;
-    std::set<std::vector<uint8_t>> palettes;
+    // Compared for equality only: ordering byte vectors in a set trips a false
+    // -Wstringop-overread in g++ 12 at -O3.
+    std::vector<std::vector<uint8_t>> palettes;
     for (mv::GameObject* f : Named("Figure")) {
         std::set<const mv::Material*> own;
         for (mv::MeshRenderer* r : f->GetComponentsInChildren<mv::MeshRenderer>())
@@ -133,10 +136,13 @@ TEST_F(BenchSceneTest, EachFigureWearsAMaterialOfItsOwn) {
         ASSERT_EQ(own.size(), 1u);
         materials.insert(*own.begin());
         ASSERT_NE((*own.begin())->mainTexture, nullptr);
-        palettes.insert((*own.begin())->mainTexture->pixels());
+        const std::vector<uint8_t>& pixels = (*own.begin())->mainTexture->pixels();
+        // Colours differ too.
+        EXPECT_EQ(std::count(palettes.begin(), palettes.end(), pixels), 0) << "figure " << palettes.size();
+        palettes.push_back(pixels);
     }
     EXPECT_EQ(materials.size(), static_cast<size_t>(moonvale::kBenchFigureCount));
-    EXPECT_EQ(palettes.size(), static_cast<size_t>(moonvale::kBenchFigureCount));  // colours differ too
+    EXPECT_EQ(palettes.size(), static_cast<size_t>(moonvale::kBenchFigureCount));
 }
 
 TEST_F(BenchSceneTest, LabelsDifferAndEachChangesEverySecond) {

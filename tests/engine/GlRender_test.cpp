@@ -1,6 +1,5 @@
-// Drawing tests against a real GL context. They use SDL's offscreen driver
-// (no X server needed) unless SDL_VIDEODRIVER says otherwise, and skip when no
-// context can be created.
+// Drawing tests against a real GL context (see tests/support/GlContext.h: they
+// skip only where no context can be created).
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +20,7 @@
 #include "engine/ui/UiModel.h"
 #include "engine/ui/UiSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GlContext.h"
 
 using namespace mv;
 
@@ -31,19 +31,10 @@ constexpr int kW = 64, kH = 96;
 class GlRenderTest : public mvtest::EngineTest {
 protected:
     void SetUp() override {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        mvtest::UseOffscreenVideo();
         EngineTest::SetUp();
-        WindowOptions o;
-        o.width = kW;
-        o.height = kH;
-        o.hidden = true;
-        o.vsync = false;
-        std::string error;
-        window = Window::Open(o, &error);
-        if (!window) GTEST_SKIP() << "no GL context here: " << error;
-        renderer = &engine->Module<Renderer>();
-        if (!renderer->Init(window->isGLES())) GTEST_SKIP() << "renderer shaders do not build here";
         sky = RenderSettings::skybox;
+        mvtest::OpenGlRenderer(*engine, kW, kH, window, renderer);
     }
     void TearDown() override {
         EngineTest::TearDown();  // the renderer frees its GL objects while the context lives

@@ -140,8 +140,10 @@ TEST_F(UiDriverTest, TapByNameOrPathClicks) {
 }
 
 TEST_F(UiDriverTest, TapFailuresSayWhy) {
-    EXPECT_EQ(Run("tap btnMissing"), "tap: 'btnMissing' not found");
-    EXPECT_EQ(Run("tap Other/btnCollectGold"), "tap: 'Other/btnCollectGold' not found");
+    EXPECT_THAT(Run("tap btnNeverMade"), HasSubstr("has had the name 'btnNeverMade' in this run"));
+    EXPECT_THAT(Run("tap NeverAParent/btnCollectGold"), HasSubstr("has had the name 'NeverAParent' in this run"));
+    // Names that exist, in an order that does not.
+    EXPECT_EQ(Run("tap btnCollectGold/UiWin"), "tap: 'btnCollectGold/UiWin' not found");
 
     button->SetInteractable(false);
     EXPECT_EQ(Run("tap btnCollectGold"), "tap: 'btnCollectGold' is not interactable");
@@ -173,6 +175,52 @@ TEST_F(UiDriverTest, UntilAndExpect) {
     EXPECT_EQ(Run("expect Label text \"Collect\""), "");
     EXPECT_EQ(Run("expect Label text \"Done\""), "expect: 'Label' text is \"Collect\", expected \"Done\"");
     EXPECT_EQ(Run("until btnCollectGold hidden 0.1"), "until: 'btnCollectGold' still visible after 0.1 s");
+}
+
+// A name no object has had in this run is a wrong name (a typo, a renamed element): it fails
+// every command, the ones that would otherwise pass on "not there" too.
+TEST_F(UiDriverTest, ANameNoObjectHasHadFailsEveryCommand) {
+    const char* lines[] = {
+        "until btnNeverMade hidden 0",
+        "until btnNeverMade hidden 0.1",
+        "until btnNeverMade visible 0.1",
+        "until UiWin/btnNeverMade hidden 0",
+        "until NeverAParent/btnCollectGold hidden 0",
+        "tap-if btnNeverMade",
+        "tap-if NeverAParent/btnCollectGold",
+        "tap btnNeverMade",
+        "expect btnNeverMade text \"Collect\"",
+        "expect btnNeverMade interactable false",
+    };
+    for (const char* line : lines) EXPECT_THAT(Run(line), HasSubstr("has had the name '")) << line;
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiDriverTest, AnElementThatIsGoneOrRenamedIsHidden) {
+    Image* popup = Box("PopupGoneSoon", canvas, {0, 0, 200, 200});
+    EXPECT_EQ(Run("until PopupGoneSoon visible 0"), "");
+    Engine::Get().Destroy(popup->gameObject());
+    Frames(2);
+    EXPECT_EQ(Run("until PopupGoneSoon hidden 0"), "");
+    EXPECT_EQ(Run("tap-if PopupGoneSoon"), "");
+    EXPECT_EQ(Run("tap PopupGoneSoon"), "tap: 'PopupGoneSoon' not found");
+    // The old name was had in this run; the new one is the element's.
+    button->gameObject()->SetName("btnCollectGoldRenamed");
+    EXPECT_EQ(Run("until btnCollectGold hidden 0"), "");
+    EXPECT_EQ(Run("tap btnCollectGoldRenamed"), "");
+    EXPECT_EQ(clicks, 1);
+    // Made and gone again while the script waits: its name was had all the same.
+    struct Flash : Component {
+        int frames = 0;
+        RectTransform* badge = nullptr;
+        void Update() override {
+            if (++frames == 10) badge = RectTransform::Create("FlashBadge", &transform());
+            if (frames == 20) Engine::Get().Destroy(badge->gameObject());
+        }
+    };
+    canvas->gameObject()->AddComponent<Flash>();
+    EXPECT_EQ(Run("wait 1"), "");
+    EXPECT_EQ(Run("until FlashBadge hidden 0"), "");
 }
 
 TEST_F(UiDriverTest, DumpListsVisibleElementsInCanvasUnits) {

@@ -16,7 +16,7 @@ struct BadLine {
 const BadLine kBadLines[] = {
     {"expect-dump /a~2 1", "JSON pointer"},
     {"expect-dump /prefs/~ 1", "JSON pointer"},
-    {"until-dump /scenes/12345678901234567890 1 0", "still null"},
+    {"until-dump /scenes/12345678901234567890 1 0", "still missing"},
     {"expect-dump /scenes/99999999999999999999999 1", "JSON pointer"},
     {"expect-dump frame \"\xff\xfe\"", "not valid UTF-8"},
     {"until-dump frame \"\xc3\" 1", "not valid UTF-8"},

@@ -351,18 +351,6 @@ TEST_F(ActionManagerTest, HelpAddsTimeAndShowsTheBadgeForThreeSeconds) {
     EXPECT_FALSE(Shown(am.BonusTime));
 }
 
-TEST_F(ActionManagerTest, BodyguardHelpsSlowByTwentyPercentEach) {
-    ActionManager& am = Open(Role::Bodyguard);
-    am.count = 1;
-    am.ShowHelp();
-    EXPECT_TRUE(am.BonusSpeed);
-    EXPECT_EQ(am.Slow->text(), "Slow 20 %");
-    am.count = 2;
-    am.ShowHelp();
-    EXPECT_EQ(am.Slow->text(), "Slow 40 %");
-    EXPECT_TRUE(am.Slow->gameObject()->activeInHierarchy());
-}
-
 TEST_F(ActionManagerTest, SeerPicturePicksTheStoredSetAndResetsPastTheLastButOne) {
     struct Case { int stored, count, expected; };
     const Case cases[] = {{-1, 4, -1}, {0, 4, 0}, {2, 4, 2}, {3, 4, -1}, {7, 4, -1}};

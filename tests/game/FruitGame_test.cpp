@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
 #include "game/roles/Bodyguard.h"
 #include "game/roles/Guardian.h"
 #include "game/roles/MevaltObstacle.h"
@@ -100,6 +101,25 @@ TEST_F(FruitGameTest, FallSpeedsWithAndWithoutHelpAndLate) {
         EXPECT_NEAR(FallSpeed(f), c.falls, 0.02f);
         TearDown();
         SetUp();
+    }
+}
+
+// The label adds 20 % a help, but the game's rule slows each fruit made after a help by
+// 1.5 once, however many helps were granted.
+TEST_F(FruitGameTest, BodyguardHelpsSlowEachNewFruitOnceWhileTheLabelAddsTwentyPercentEach) {
+    ActionManager& am = Open(Role::Bodyguard, 7);
+    am.countdown = true;
+    am.health = 1.f;
+    EXPECT_NEAR(FallSpeed(Drop(5.f)), 5.f, 0.02f) << "before any help";
+    const struct { int count; const char* label; } helps[] = {{1, "Slow 20 %"}, {2, "Slow 40 %"}};
+    for (auto h : helps) {
+        SCOPED_TRACE(testing::Message() << "help " << h.count);
+        am.count = h.count;
+        am.ShowHelp();
+        EXPECT_TRUE(am.BonusSpeed);
+        EXPECT_EQ(am.Slow->text(), h.label);
+        EXPECT_TRUE(am.Slow->gameObject()->activeInHierarchy());
+        EXPECT_NEAR(FallSpeed(Drop(5.f)), 5.f - MevaltObstacle::kHelpSlow, 0.02f);
     }
 }
 

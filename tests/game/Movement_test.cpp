@@ -43,27 +43,47 @@ protected:
     static constexpr float kDt = 1.f / 60.f;
 };
 
-TEST_F(MovementTest, MoveAroundFollowsTheFingersSpeedAndStopsDeadOnRelease) {
+// The move-around speed the game runs with (the component's own, which the level scene
+// keeps) and the one CheckSpeed() picks when a scene calls it (10 without the lobby's Check).
+struct SpeedCase {
+    const char* name;
+    bool checkSpeed;
+    float speed;
+};
+const SpeedCase kSpeeds[] = {{"Shipped", false, 600.f}, {"CheckSpeed", true, 10.f}};
+
+class MoveAroundSpeedTest : public MovementTest, public ::testing::WithParamInterface<SpeedCase> {
+protected:
+    MoveAround* MoveAroundOf(mv::CharacterController* player) {
+        auto* move = mv::GameObject::Create("MoveAround")->AddComponent<MoveAround>();
+        move->Player = player;
+        if (GetParam().checkSpeed) move->CheckSpeed();
+        EXPECT_FLOAT_EQ(move->CurrrentSpeed, GetParam().speed);
+        return move;
+    }
+    // Absolute error allowed for a speed-proportional figure.
+    float Tol() const { return 1e-5f * GetParam().speed; }
+};
+
+TEST_P(MoveAroundSpeedTest, FollowsTheFingersSpeedAndStopsDeadOnRelease) {
     mv::CharacterController* player = Figure();
-    auto* move = mv::GameObject::Create("MoveAround")->AddComponent<MoveAround>();
-    move->Player = player;
-    move->CurrrentSpeed = 10.f;
+    MoveAround* move = MoveAroundOf(player);
+    const float target = 0.5f * GetParam().speed;  // half the screen's width a frame
     Frames(100);  // past the start delay: the figure is shown
     mv::Input::FeedPress({0.f, 600.f});
     Frames(1);
-    // Half the screen's width in one frame: the x target is 5 units a second,
-    // approached at lerpTime x frame time.
+    // The x target is approached at lerpTime x frame time.
     mv::Input::FeedMove({540.f, 600.f});
     Frames(1);
-    EXPECT_NEAR(move->currentMovement.x, 5.f * kDt, 1e-4f);
+    EXPECT_NEAR(move->currentMovement.x, target * kDt, Tol());
     EXPECT_NEAR(move->currentMovement.z, 0.f, 1e-6f);
-    float x = 5.f * kDt;
+    float x = target * kDt;
     for (int i = 0; i < 4; ++i) {
         mv::Input::FeedMove({540.f + 540.f * static_cast<float>(i + 1), 600.f});
         Frames(1);
-        x += (5.f - x) * kDt;
+        x += (target - x) * kDt;
     }
-    EXPECT_NEAR(move->currentMovement.x, x, 1e-4f);
+    EXPECT_NEAR(move->currentMovement.x, x, Tol());
     EXPECT_GT(player->transform().position().x, 0.f);
     EXPECT_TRUE(move->Moving());
     mv::Input::FeedRelease({2700.f, 600.f});
@@ -75,18 +95,19 @@ TEST_F(MovementTest, MoveAroundFollowsTheFingersSpeedAndStopsDeadOnRelease) {
     EXPECT_FALSE(move->Moving());
 }
 
-TEST_F(MovementTest, MoveAroundDepthIsTwiceTheSpeed) {
+TEST_P(MoveAroundSpeedTest, DepthIsTwiceTheSpeed) {
     mv::CharacterController* player = Figure();
-    auto* move = mv::GameObject::Create("MoveAround")->AddComponent<MoveAround>();
-    move->Player = player;
-    move->CurrrentSpeed = 10.f;
+    MoveAround* move = MoveAroundOf(player);
     Frames(2);
     mv::Input::FeedPress({540.f, 0.f});
     Frames(1);
     mv::Input::FeedMove({540.f, 480.f});  // a quarter of the height
     Frames(1);
-    EXPECT_NEAR(move->currentMovement.z, 0.25f * 10.f * 2.f * kDt, 1e-4f);
+    EXPECT_NEAR(move->currentMovement.z, 0.25f * GetParam().speed * 2.f * kDt, Tol());
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, MoveAroundSpeedTest, ::testing::ValuesIn(kSpeeds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MovementTest, MoveAroundShowsThePlayerAfterItsStartDelay) {
     mv::CharacterController* player = Figure();

@@ -25,6 +25,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/investigation/X_RayCamera.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/GlContext.h"
 
 using moonvale::X_RayCamera;
 
@@ -46,18 +47,10 @@ mv::GameObject* UnlitBox(const std::string& name, mv::Transform* parent, glm::ve
 class XRayCameraTest : public mvtest::EngineTest {
 protected:
     void SetUp() override {
-        if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        mvtest::UseOffscreenVideo();
         EngineTest::SetUp();
-        mv::WindowOptions o;
-        o.width = kW;
-        o.height = kH;
-        o.hidden = true;
-        o.vsync = false;
-        std::string error;
-        window = mv::Window::Open(o, &error);
-        if (!window) GTEST_SKIP() << "no GL context here: " << error;
-        renderer = &engine->Module<mv::Renderer>();
-        if (!renderer->Init(window->isGLES())) GTEST_SKIP() << "renderer shaders do not build here";
+        mvtest::OpenGlRenderer(*engine, kW, kH, window, renderer);
+        if (IsSkipped() || HasFatalFailure()) return;
         renderer->SetUiProvider([this] { return &engine->Module<mv::UiSystem>().BuildDrawList(); });
         auto* main = mv::GameObject::Create("Main Camera")->AddComponent<mv::Camera>();
         main->gameObject()->SetTag("MainCamera");

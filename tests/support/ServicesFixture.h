@@ -5,7 +5,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -77,14 +76,23 @@ protected:
         driver.Execute(line, 1, error, quit);
         return error;
     }
-    // Runs frames until pred holds or about 5 s of real time pass (worker threads answer).
+    // Runs frames until pred holds. The services' answers come from worker threads through
+    // the main-thread queue: between frames this sleeps until something is posted there, so
+    // there is no count of polls for a loaded machine to run out of. Fails, saying how long
+    // and how many frames it waited, after a generous limit of real time.
+    static constexpr std::chrono::seconds kWaitLimit{60};
     template <class Pred>
-    bool FramesUntil(Pred pred) {
-        for (int i = 0; i < 500 && !pred(); ++i) {
+    ::testing::AssertionResult FramesUntil(Pred pred, std::chrono::seconds limit = kWaitLimit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int frames = 0;
+        while (!pred()) {
+            if (!mv::MainThread::WaitForWork(deadline))
+                return ::testing::AssertionFailure() << "nothing came back from the services' workers in "
+                                                     << limit.count() << " s (" << frames << " frames run)";
             Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ++frames;
         }
-        return pred();
+        return ::testing::AssertionSuccess();
     }
 };
 
