@@ -37,6 +37,10 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(entry.path());
     }
     const std::filesystem::path& dir() const { return dir_; }
+    // The end of an input: the log's kept messages go with it. libFuzzer looks for leaks
+    // after each input that allocated more than it freed, and each look stops the run
+    // for a while; what an input keeps must be what the code under test keeps.
+    static void EndInput() { mv::Debug::ClearMessages(); }
 
 private:
     FuzzDataFolder() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/DateTimeText.h"
 #include "engine/core/MainThread.h"
+#include "fuzz/FuzzDataFolder.h"
 #include "game/services/RemoteConfigService.h"
 
 namespace mvfuzz {
@@ -19,7 +20,8 @@ inline void CheckTimesShownAndValuesKept() {
     const RemoteConfigService::Values active = RemoteConfigService::ActiveValues();
     RemoteConfigService::Reset();
     if (RemoteConfigService::ActiveValues() != active) std::abort();
-    RemoteConfigService::Reset();  // what this input allocated goes with it (no leak check each run)
+    RemoteConfigService::Reset();  // what this input allocated goes with it
+    mvfuzz::FuzzDataFolder::EndInput();
 }
 
 }  // namespace mvfuzz

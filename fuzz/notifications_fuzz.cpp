@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     LocalNotifications::Cancel(id);
     if (LocalNotifications::Status(id) != NotificationStatus::Unknown) std::abort();
-    LocalNotifications::Reset();  // what this input allocated goes with it (no leak check each run)
+    LocalNotifications::Reset();  // what this input allocated goes with it
+    mvfuzz::FuzzDataFolder::EndInput();
     return 0;
 }

@@ -88,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if ((status == LastFetchStatus::Success) != j.is_object()) std::abort();
     }
     mvfuzz::CheckTimesShownAndValuesKept();
+    Server().ClearRequests();
     return 0;
 }

@@ -26,6 +26,7 @@ public:
     std::string url() const;
     void Respond(int status, std::string body, std::string extraHeaders = "");
     std::vector<ReceivedRequest> requests();
+    void ClearRequests();
     void Stop();
 
 private:
