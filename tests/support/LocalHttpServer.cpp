@@ -91,6 +91,12 @@ std::vector<ReceivedRequest> LocalHttpServer::requests() {
     return requests_;
 }
 
+void LocalHttpServer::ClearRequests() {
+    std::lock_guard<std::mutex> l(mutex_);
+    requests_.clear();
+    requests_.shrink_to_fit();
+}
+
 void LocalHttpServer::Serve() {
     while (!stop_) {
         pollfd p{listenFd_, POLLIN, 0};

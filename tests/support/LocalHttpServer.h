@@ -31,6 +31,7 @@ public:
     void RespondEndless(std::string chunk);
     static constexpr size_t kMaxStreamBytes = size_t{64} << 20;
     std::vector<ReceivedRequest> requests();
+    void ClearRequests();
     void Stop();
 
 private:
