@@ -3,6 +3,7 @@
 // and the service starts fresh; a save the disk refuses leaves the old file
 // whole; ids at the integer limit go round safely; a flood of due notifications
 // shows a few on the desktop and folds the rest.
+#include <algorithm>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -171,14 +172,15 @@ TEST_F(KeptFilesTest, ManyDueNotificationsShowAFewAndFoldTheRest) {
     for (int i = 0; i < 50 && read().size() < mv::LocalNotifications::kShownAtOnce; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const std::vector<std::string> lines = read();
+    // The programs run side by side: their lines come in any order.
+    std::vector<std::string> lines = read();
+    std::sort(lines.begin(), lines.end());
     setenv("PATH", oldPath.c_str(), 1);
     if (oldBus) setenv("DBUS_SESSION_BUS_ADDRESS", keptBus.c_str(), 1);
     else unsetenv("DBUS_SESSION_BUS_ADDRESS");
 
     ASSERT_EQ(lines.size(), mv::LocalNotifications::kShownAtOnce);
-    EXPECT_EQ(lines[0], "n0|x");
-    EXPECT_EQ(lines.back(), "Moonvale|38 more notifications");
+    EXPECT_EQ(lines, (std::vector<std::string>{"Moonvale|38 more notifications", "n0|x", "n1|x"}));
     for (const auto& n : mv::LocalNotifications::All()) EXPECT_TRUE(n.delivered) << n.id;
 }
 

@@ -392,8 +392,10 @@ TEST_F(WheelTest, AVideoWatchedWhileAFreeSpinTurnsSpinsAfterIt) {
     Frames(30);
     watched();  // the video was watched to its end
     FinishSpin();
-    EXPECT_EQ(Coins(), 100);
     ASSERT_TRUE(wheel->IsRotating()) << "the video's spin turns next";
+    // A spin is paid as it starts turning: the video's prize is in already.
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(Store().GetNumberWatchVideoSpin(), 2);
     FinishSpin();
     EXPECT_FALSE(wheel->IsRotating());
     EXPECT_EQ(Coins(), 200);
