@@ -40,6 +40,7 @@ struct EconomyAction {
     std::map<std::string, int> stored;  // written to the store before the first launch
     std::string setup;                  // up to the action, no economy write
     std::vector<std::string> steps;     // the action; a state the player sees after each
+    std::string pays = "";              // a key (or key prefix) the action must change, if any
 };
 
 // The economy as a relaunch shows it: values of the economy's keys; for the stored
@@ -219,9 +220,9 @@ std::vector<EconomyAction> Actions() {
         // Two spins counted already: this one reaches the first milestone too.
         {"WheelSpin", {"--seed", "5"}, {{"NumberWatchVideoSpin", 2}}, "tap btnLuckyWheel\nuntil LuckyWheel visible 1\n",
          {"tap btnFreeSpin\nwait 3.5\n", "tap-if PopupRewardEndGame/Panel/btnClaim\nwait 0.5\n"}},
-        // The gift's video pays coins (this seed) or offers an item that its Claim grants.
-        {"GiftCoins", {"--seed", "1"}, {}, "", {gift}},
-        {"GiftItem", {"--seed", "2"}, {}, "", {gift}},
+        // The gift's video pays coins or (another seed) offers an item that its Claim grants.
+        {"GiftCoins", {"--seed", "3"}, {}, "", {gift}, "GOLD"},
+        {"GiftItem", {"--seed", "1"}, {}, "", {gift}, "DataTypeSkin"},
         // A won level (its key is the third) pays on Collect, then the key chests open:
         // a coin chest, a video's three keys, the prize chest.
         {"WinAndChests", {"--seed", "7"}, {{"KEY", 2}}, "",
@@ -251,6 +252,16 @@ TEST_P(EconomyKills, EveryWriteLeavesAStateThePlayerPassedThrough) {
     for (size_t k = 1; k < writes.size(); ++k) points.insert(points.end(), writes[k].begin(), writes[k].end());
     ASSERT_FALSE(points.empty()) << "the action wrote nothing";
     ASSERT_NE(passed.front(), passed.back()) << "the action changed nothing:\n" << Describe(passed.front());
+    if (const std::string pays = GetParam().pays; !pays.empty()) {
+        auto paid = [&pays](const Economy& e) {
+            Economy out;
+            for (const auto& [key, value] : e)
+                if (key.rfind(pays, 0) == 0) out[key] = value;
+            return out;
+        };
+        ASSERT_NE(paid(passed.front()), paid(passed.back()))
+            << "the action did not pay what it is meant to (" << pays << "):\n" << Describe(passed.back());
+    }
 
     // The kill points run side by side.
     std::vector<std::string> faults(points.size());
