@@ -37,8 +37,11 @@ State& S() {
 }
 
 double NowSeconds() { return Seconds(mv::Clock::Now().time_since_epoch()).count(); }
+// A stamp read from the file may lie beyond what the clock's type holds: clamped to it.
 mv::Clock::TimePoint FromSeconds(double s) {
-    return mv::Clock::TimePoint(std::chrono::duration_cast<mv::Clock::TimePoint::duration>(Seconds(s)));
+    using Duration = mv::Clock::TimePoint::duration;
+    const double most = std::chrono::duration_cast<Seconds>(Duration::max()).count() / 2;
+    return mv::Clock::TimePoint(std::chrono::duration_cast<Duration>(Seconds(std::clamp(s, -most, most))));
 }
 
 // A map of texts (missing: none); anything else is a field of the wrong type.
@@ -71,8 +74,11 @@ void Load() {
     } else if (!problem.empty()) {
         mv::Debug::LogWarning(problem + "; starting without kept values");
     }
-    // A new launch is not held by a throttle longer than any server may ask for now.
-    if (s.throttledUntil - NowSeconds() > RemoteConfigService::kMaxThrottleSeconds) s.throttledUntil = 0;
+    // A new launch is not held by a throttle longer than any server may ask for now, nor
+    // by a fetch stamped a day ahead of the clock (the cache would never expire).
+    const double now = NowSeconds();
+    if (s.throttledUntil - now > RemoteConfigService::kMaxThrottleSeconds) s.throttledUntil = 0;
+    if (s.fetchTime - now > RemoteConfigService::kMaxThrottleSeconds) s.fetchTime = 0;
 }
 
 // Written to a side file and renamed over the old one: a crash or a full disk

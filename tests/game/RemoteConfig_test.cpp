@@ -183,17 +183,35 @@ TEST_F(RemoteConfigTest, AServersBackOffEndsWithinADay) {
 }
 
 // A throttle kept from before the cap (or a clock since set back) does not hold a new launch.
-TEST_F(RemoteConfigTest, AKeptThrottlePastADayIsDroppedAtLaunch) {
+// A kept stamp no server or fetch could have left (the clock was set back, or the file
+// was edited) does not hold the new launch: it fetches again, and the stamp reads as
+// a time the clock can hold.
+TEST_F(RemoteConfigTest, AKeptStampFarAheadIsDroppedAtLaunch) {
     const double now = Unix(mv::Clock::Now());
-    std::ofstream(dataDir / "remote_config.json")
-        << nlohmann::json{{"active", {{"a", "1"}}}, {"fetched", {{"a", "1"}}}, {"fetchTime", now - 4 * 3600},
-                          {"throttledUntil", now + 2147483647.0}}
-               .dump();
-    server.Respond(200, R"({"a": "2"})");
-    ServicesConfig::SetRemoteConfigOverride(server.url());
-    StartAndFetch();
-    EXPECT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(ZephalRemoteConfig::GetIntConfig("a", 0), 2);
+    struct Case {
+        const char* what;
+        double fetchTime, throttledUntil;
+    } cases[] = {
+        {"a throttle past a day", now - 4 * 3600, now + 2147483647.0},
+        {"a fetch a day ahead", now + 2 * 86400, 0},
+        {"a fetch past what the clock holds", 1e10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(dataDir / "remote_config.json")
+            << nlohmann::json{{"active", {{"a", "1"}}}, {"fetched", {{"a", "1"}}}, {"fetchTime", c.fetchTime},
+                              {"throttledUntil", c.throttledUntil}}
+                   .dump();
+        server.Respond(200, R"({"a": "2"})");
+        ServicesConfig::SetRemoteConfigOverride(server.url());
+        const size_t before = server.requests().size();
+        StartAndFetch();
+        EXPECT_EQ(server.requests().size(), before + 1);
+        EXPECT_EQ(ZephalRemoteConfig::GetIntConfig("a", 0), 2);
+        EXPECT_LE(Unix(RemoteConfigService::lastFetchTime()), now + 60);
+        TearDown();
+        SetUp();
+    }
 }
 
 // Answers the game must not hold or write back: each fails the fetch, and the
