@@ -1,6 +1,7 @@
 #include "game/economy/LuckyWheel.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -316,9 +317,9 @@ mv::Routine LuckyWheel::VideoRoutine() {
 void LuckyWheel::OnRewardVideo() {
     if (!isShow) return;
     // A video watched while a spin turns (the free spin tapped before the video
-    // opened) turns its spin after that one.
+    // opened) is paid at once and turns its spin after that one.
     if (rotating_) {
-        ++queuedVideoSpins_;
+        if (Store()) queued_.push_back(PaySpin(false));
         return;
     }
     StartRotateWheel(false);
@@ -330,11 +331,29 @@ float LuckyWheel::TurnFor(int slot, float start) {
 
 void LuckyWheel::StartRotateWheel(bool isFree) {
     if (rotating_ || !Store()) return;
+    Turn(PaySpin(isFree));
+}
+
+LuckyWheel::PaidSpin LuckyWheel::PaySpin(bool isFree) {
+    PaidSpin spin;
+    spin.slot = Data().GetIdLuckyWheel();
+    // The spin is used, counted and paid in one write (the slot is drawn already): a run
+    // that ends while the wheel turns keeps the prize, and cannot draw again.
+    mv::PlayerPrefs::Together([&] {
+        if (!isFree) Store()->SetNumberWatchDailyVideo(std::max(0, Store()->GetNumberWatchDailyVideo() - 1));
+        Store()->SetNumberWatchVideoSpin(Store()->GetNumberWatchVideoSpin() + 1);
+        PayPrize(spin);
+    });
+    return spin;
+}
+
+void LuckyWheel::Turn(PaidSpin spin) {
     Sound(&SoundManager::PlaySoundSpin);
     rotating_ = true;
     Usable(btnFreeSpin, false);
     Usable(btnVideoSpin, false);
-    slotWheel = Data().GetIdLuckyWheel();
+    slotWheel = spin.slot;
+    turning_ = std::move(spin);
     angleTarget = {0.f, 0.f, 45.f * slotWheel - 360.f * (NUMBER_ROTATE_AROUND + 1)};
     const float start = angle_;
     const float turn = TurnFor(slotWheel, start);
@@ -351,62 +370,53 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
             if (wheel) wheel->transform().SetLocalEulerAngles({0.f, 0.f, angle_});
             OnCompleteRotate();
         });
-    // The spin is used, counted and paid in one write (the slot is drawn already): a run
-    // that ends while the wheel turns keeps the prize, and cannot draw again.
-    mv::PlayerPrefs::Together([&] {
-        if (!isFree) Store()->SetNumberWatchDailyVideo(std::max(0, Store()->GetNumberWatchDailyVideo() - 1));
-        Store()->SetNumberWatchVideoSpin(Store()->GetNumberWatchVideoSpin() + 1);
-        PayPrize();
-    });
 }
 
-void LuckyWheel::PayPrize() {
-    prizeShown_ = PrizeShown::Nothing;
-    milestonesShown_.clear();
+void LuckyWheel::PayPrize(PaidSpin& spin) {
     const auto& pieces = Data().ListDataRewrds;
-    if (slotWheel >= 0 && slotWheel < static_cast<int>(pieces.size())) {
-        const DataRewardLuckyWheel& piece = pieces[slotWheel];
+    if (spin.slot >= 0 && spin.slot < static_cast<int>(pieces.size())) {
+        const DataRewardLuckyWheel& piece = pieces[spin.slot];
         int coins = 0;
         if (piece.Type == TypeGift::SKIN) {
             if (Owned(TypeEquipment::Skin, piece.IdType)) {
                 coins = piece.NumberCoinReplace;
             } else {
                 Wardrobe::Unlock(TypeEquipment::Skin, piece.IdType);
-                prizeShown_ = PrizeShown::Skin;
-                prizeSkin_ = piece.IdType;
+                spin.shown = PrizeShown::Skin;
+                spin.skin = piece.IdType;
             }
         } else if (piece.Type == TypeGift::GOLD) {
             coins = piece.Amount;
         }
-        if (piece.Type == TypeGift::GOLD || prizeShown_ == PrizeShown::Nothing) {
+        if (piece.Type == TypeGift::GOLD || spin.shown == PrizeShown::Nothing) {
             // The top bar counts the coins up when the wheel stops.
             Store()->SetGold(mv::SaturatingAdd(Store()->GetGold(), coins));
-            prizeShown_ = PrizeShown::Coins;
+            spin.shown = PrizeShown::Coins;
         }
     }
     const int total = Store()->GetNumberWatchVideoSpin();
     for (const RewardEndGame& milestone : Data().ListDataReceiveFrees) {
         if (total < milestone.NumberWin || Owned(milestone.Type, milestone.Id)) continue;
         Wardrobe::Unlock(milestone.Type, milestone.Id);
-        milestonesShown_.push_back(milestone);
+        spin.milestones.push_back(milestone);
     }
 }
 
 void LuckyWheel::OnCompleteRotate() {
     rotating_ = false;
-    if (prizeShown_ == PrizeShown::Coins) {
+    const PaidSpin done = std::exchange(turning_, PaidSpin{});
+    if (done.shown == PrizeShown::Coins) {
         Store()->actionUITop.Invoke(TypeItem::Coin);
         Sound(&SoundManager::PlaySoundReward);
-    } else if (prizeShown_ == PrizeShown::Skin) {
-        OpenReward(TypeEquipment::Skin, prizeSkin_);
+    } else if (done.shown == PrizeShown::Skin) {
+        OpenReward(TypeEquipment::Skin, done.skin);
     }
-    prizeShown_ = PrizeShown::Nothing;
-    for (const RewardEndGame& milestone : milestonesShown_) OpenReward(milestone.Type, milestone.Id);
-    milestonesShown_.clear();
+    for (const RewardEndGame& milestone : done.milestones) OpenReward(milestone.Type, milestone.Id);
     Init();
-    if (queuedVideoSpins_ > 0) {
-        --queuedVideoSpins_;
-        StartRotateWheel(false);
+    if (!queued_.empty()) {
+        PaidSpin next = std::move(queued_.front());
+        queued_.pop_front();
+        Turn(std::move(next));
     }
 }
 

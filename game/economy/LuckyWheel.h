@@ -9,6 +9,7 @@
 // - no spin button is usable while the wheel turns, so one spin pays once; a
 //   video watched while a spin turns has its spin turn after that one;
 // - a skin won, or a milestone reached, is unlocked and worn at once.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -117,16 +118,25 @@ private:
     void InitFreeSpinWait();
     void ShowRemaining();
     mv::Routine VideoRoutine();
-    // Pays the spin's piece and any milestone its count reaches (inside the spin's write)
-    // and remembers what the wheel's stop shows.
-    void PayPrize();
-
     enum class PrizeShown { Nothing, Coins, Skin };
-    PrizeShown prizeShown_ = PrizeShown::Nothing;
-    int prizeSkin_ = 0;
-    std::vector<RewardEndGame> milestonesShown_;
+    // A spin whose piece is drawn and paid, and what the wheel's stop shows for it.
+    struct PaidSpin {
+        int slot = 0;
+        PrizeShown shown = PrizeShown::Nothing;
+        int skin = 0;
+        std::vector<RewardEndGame> milestones;
+    };
+    // Draws the piece, then uses, counts and pays the spin (and any milestone its count
+    // reaches) in one write: a run that ends before the wheel stops keeps the prize.
+    PaidSpin PaySpin(bool isFree);
+    void PayPrize(PaidSpin& spin);
+    // Turns the wheel to a paid spin's piece.
+    void Turn(PaidSpin spin);
+
+    PaidSpin turning_;
     bool rotating_ = false;
-    int queuedVideoSpins_ = 0;  // watched videos whose spins wait for the one turning
+    // Spins of videos watched while another turned: paid already, turned in order after it.
+    std::deque<PaidSpin> queued_;
     float angle_ = 0.f;
     mv::RoutineHandle video_;
 };

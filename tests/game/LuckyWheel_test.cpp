@@ -391,11 +391,13 @@ TEST_F(WheelTest, AVideoWatchedWhileAFreeSpinTurnsSpinsAfterIt) {
     ASSERT_TRUE(wheel->IsRotating());
     Frames(30);
     watched();  // the video was watched to its end
-    FinishSpin();
-    ASSERT_TRUE(wheel->IsRotating()) << "the video's spin turns next";
-    // A spin is paid as it starts turning: the video's prize is in already.
+    // Paid at once, though it turns later: a run that ends now keeps both prizes.
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(Store().GetNumberWatchVideoSpin(), 2);
+    EXPECT_EQ(Store().GetNumberWatchDailyVideo(), 2);
+    FinishSpin();
+    ASSERT_TRUE(wheel->IsRotating()) << "the video's spin turns next";
+    EXPECT_EQ(Coins(), 200);
     FinishSpin();
     EXPECT_FALSE(wheel->IsRotating());
     EXPECT_EQ(Coins(), 200);
