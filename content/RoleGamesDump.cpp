@@ -112,12 +112,14 @@ json Live(const ActionManager& am) {
     return out;
 }
 
-// The role games' figures as last seen, taken every frame: a game that ends (its
-// set hidden, its scene unloaded) keeps its last figures until the next role
-// scene loads. Null before the first role scene of the run.
+// The role games' figures as last seen, taken every frame of a scripted run (only a
+// script reads them): a game that ends (its set hidden, its scene unloaded) keeps its
+// last figures until the next role scene loads. Null before the first role scene.
 struct RoleGamesSeen : mv::EngineModule {
     json last;
-    void OnLateFrame() override { Take(); }
+    void OnLateFrame() override {
+        if (mv::AutomationDriver::InUse()) Take();
+    }
     void Take() {
         ActionManager* am = ActionManager::manager;
         if (!am || !mv::SceneManager::GetSceneByBuildIndex(2)) return;

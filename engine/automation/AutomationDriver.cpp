@@ -137,8 +137,15 @@ struct CoreCommands {
 };
 }  // namespace
 
+namespace {
+bool g_inUse = false;
+}
+
+bool AutomationDriver::InUse() { return g_inUse; }
+
 AutomationDriver::AutomationDriver(FrameFn frame) : frame_(std::move(frame)) {
     static CoreCommands once;
+    g_inUse = true;
     // Commands tell a name no object has had in this run (a typo, a renamed element) from
     // an element that is only gone.
     GameObject::RememberNames();

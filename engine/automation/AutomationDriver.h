@@ -30,6 +30,9 @@ public:
 
     // frame runs one frame of the game (headless tick, or a windowed frame).
     explicit AutomationDriver(FrameFn frame);
+    // Whether a driver was made in this run: what only a script reads (the dump's
+    // records) need not be kept up otherwise.
+    static bool InUse();
 
     // Runs a whole script; returns 0 when every command passed.
     int Run(std::istream& in, const std::string& scriptName);

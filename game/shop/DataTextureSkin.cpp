@@ -9,14 +9,24 @@ std::shared_ptr<mv::Sprite> DataTextureSkin::At(const SpriteList& list, int id) 
     return id >= 0 && id < static_cast<int>(list.size()) ? list[static_cast<size_t>(id)] : nullptr;
 }
 
-std::shared_ptr<mv::Sprite> DataTextureSkin::GetIcon(TypeEquipment kind, int id) const {
+const DataTextureSkin::SpriteList* DataTextureSkin::IconsOf(TypeEquipment kind) const {
     switch (kind) {
-        case TypeEquipment::Circle: return At(CircleIcons, id);
-        case TypeEquipment::Skin: return At(SkinIcons, id);
-        case TypeEquipment::Eye: return At(EyeIcons, id);
-        case TypeEquipment::Mouth: return At(MouthIcons, id);
+        case TypeEquipment::Circle: return &CircleIcons;
+        case TypeEquipment::Skin: return &SkinIcons;
+        case TypeEquipment::Eye: return &EyeIcons;
+        case TypeEquipment::Mouth: return &MouthIcons;
         default: return nullptr;
     }
+}
+
+std::shared_ptr<mv::Sprite> DataTextureSkin::GetIcon(TypeEquipment kind, int id) const {
+    const SpriteList* list = IconsOf(kind);
+    return list ? At(*list, id) : nullptr;
+}
+
+int DataTextureSkin::IconCount(TypeEquipment kind) const {
+    const SpriteList* list = IconsOf(kind);
+    return list ? static_cast<int>(list->size()) : 0;
 }
 
 std::shared_ptr<mv::Sprite> DataTextureSkin::GetGift(TypeEquipment kind, int id) const {

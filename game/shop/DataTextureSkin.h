@@ -21,6 +21,8 @@ public:
 
     // Circle, Skin, Eye, Mouth: the icon at id, or null out of range (and for other kinds).
     std::shared_ptr<mv::Sprite> GetIcon(TypeEquipment kind, int id) const;
+    // How many icons GetIcon has for kind (0 for the other kinds).
+    int IconCount(TypeEquipment kind) const;
     // Hat, Glass, Hair: the same lookup; null for the other kinds.
     std::shared_ptr<mv::Sprite> GetGift(TypeEquipment kind, int id) const;
     // The body texture of skin id; an id out of range throws std::out_of_range.
@@ -38,6 +40,7 @@ public:
 
 private:
     static std::shared_ptr<mv::Sprite> At(const SpriteList& list, int id);
+    const SpriteList* IconsOf(TypeEquipment kind) const;
     mutable std::vector<std::shared_ptr<mv::Texture>> skinTextures_;
 };
 

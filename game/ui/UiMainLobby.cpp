@@ -273,14 +273,7 @@ void UiMainLobby::OnRewardGift() {
             {GiftCooldown::Gift::Eye, TypeEquipment::Eye}};
         for (auto& [g, k] : kinds)
             if (g == gift) kind = k;
-        int count = 0;
-        if (GameManager::Instance) {
-            const auto& icons = GameManager::Instance->DataTextureSkin;
-            count = static_cast<int>(kind == TypeEquipment::Skin     ? icons.SkinIcons.size()
-                                     : kind == TypeEquipment::Mouth  ? icons.MouthIcons.size()
-                                     : kind == TypeEquipment::Circle ? icons.CircleIcons.size()
-                                                                     : icons.EyeIcons.size());
-        }
+        const int count = GameManager::Instance ? GameManager::Instance->DataTextureSkin.IconCount(kind) : 0;
         for (int id = 1; id < count; ++id)
             if (!PlayerDataManager::Instance || !PlayerDataManager::Instance->GetUnlockSkin(kind, id))
                 open.push_back(id);
